@@ -1,0 +1,24 @@
+# The `assets` target fills <build>/assets: files of assets/ as they are, and what the tools make. A tool
+# adds its share with add_dependencies(assets <its target>).
+
+set(PIPELOOM_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
+
+# pipeloom_copy_asset(<file> <resource path with extension>)
+macro(pipeloom_copy_asset source name)
+  add_custom_command(
+    OUTPUT ${PIPELOOM_ASSET_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PIPELOOM_ASSET_DIR}/${name}
+    DEPENDS ${source}
+    COMMENT "Copying ${name}")
+  list(APPEND copied_assets ${PIPELOOM_ASSET_DIR}/${name})
+endmacro()
+
+file(GLOB_RECURSE asset_names CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*)
+# Levels are packed by tools/levels.
+list(FILTER asset_names EXCLUDE REGEX "^Levels/")
+foreach(name IN LISTS asset_names)
+  pipeloom_copy_asset(${PROJECT_SOURCE_DIR}/assets/${name} ${name})
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${copied_assets})
+install(DIRECTORY ${PIPELOOM_ASSET_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/pipeloom)
