@@ -1,0 +1,24 @@
+// A tree of objects described in a file; docs/authoring.md has the format. Scenes are templates too.
+#pragma once
+
+#include "platform/assets/data_asset.h"
+#include "platform/base/geometry.h"
+
+namespace engine {
+
+class Object;
+
+class Template final : public DataAsset {
+public:
+    // Folds in the templates that it is built from.
+    Template(std::string path, const resources::File& file);
+
+    // A new root of the active scene. It is fully built before any `OnCreate` runs, and those run inside this
+    // call, children before parents. After an error in the file nothing is left of it.
+    Object* Clone() const;
+
+    // The size that the file gives its root's rectangle.
+    Vec2 Size() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// The frame loop's body, which both hosts share. There is one runtime in a process.
+#pragma once
+
+namespace engine {
+
+class Runtime {
+public:
+    Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    // Tells every component that the app quits, then destroys all objects.
+    ~Runtime();
+
+    // All of a frame but its drawing.
+    void Frame(double real_seconds);
+
+    // Tells every component, when this is a change.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
+
+private:
+    bool paused_ = false;
+};
+
+}  // namespace engine

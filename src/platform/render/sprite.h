@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/assets/asset.h"
+#include "platform/base/geometry.h"
+
+namespace engine {
+
+// Distances inward from the four edges.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+// An SVG picture. It is rasterised when it is drawn, at the size it has on screen.
+class Sprite final : public Asset {
+public:
+    static constexpr std::string_view kExtensions[] = {".svg"};
+
+    Sprite(std::string path, resources::File file);
+
+    // Plain white, 1 x 1, and named "Sprite".
+    static std::shared_ptr<Sprite> White();
+
+    // In local units.
+    Vec2 Size() const { return size_; }
+    // The edges that keep their size when it is stretched: the root element's "data-slice".
+    const Insets& Slices() const { return slices_; }
+    const std::string& Svg() const { return svg_; }
+
+private:
+    std::string svg_;
+    Vec2 size_;
+    Insets slices_;
+};
+
+// The sprites of one folder, named by the file's field "folder".
+class SpriteAtlas final : public Asset {
+public:
+    static constexpr std::string_view kExtensions[] = {".json"};
+
+    SpriteAtlas(std::string path, const resources::File& file);
+
+    const std::vector<std::shared_ptr<Sprite>>& Sprites() const { return sprites_; }
+
+private:
+    std::vector<std::shared_ptr<Sprite>> sprites_;
+};
+
+}  // namespace engine

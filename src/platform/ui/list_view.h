@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace engine {
+
+class ListView;
+class Template;
+
+// Base of the component on the root of a cell's template.
+class ListCell : public Component {};
+
+class ListSource {
+public:
+    virtual int GetNumberOfCells(ListView* list) = 0;
+    virtual float GetCellViewSize(ListView* list, int data_index) = 0;
+    // Takes a cell with `ListView::TakeCell` and fills it.
+    virtual ListCell* GetCellView(ListView* list, int data_index, int cell_index) = 0;
+
+protected:
+    ~ListSource() = default;
+};
+
+// Fills the vertical scroll view on its object with just the cells that show, and uses them again.
+class ListView final : public Component {
+public:
+    void Read(Fields& fields) override;
+
+    // `source` is a component that implements `ListSource`.
+    void SetSource(Component* source);
+    // Asks the source afresh and goes back to the top. Works while the list is hidden, too.
+    void Reload();
+    // A cell of that template that is out of sight, or a new one.
+    ListCell* TakeCell(const Template& origin);
+};
+
+}  // namespace engine
