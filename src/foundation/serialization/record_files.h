@@ -1,0 +1,65 @@
+// A save file is the Base64 text of a record's MessagePack bytes, and nothing else. A file that is missing or
+// unreadable throws an engine::Error that names it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "foundation/serialization/conversions.h"
+#include "foundation/serialization/files.h"
+#include "platform/base/error.h"
+
+namespace CFunc {
+
+// Runs a step that works on a file's content, and puts the file's name in front of its error.
+template <class TStep>
+decltype(auto) NameFileInErrors(const std::string& a_oFilePath, TStep a_oStep) {
+    try {
+        return a_oStep();
+    } catch (const std::exception& oError) {
+        throw engine::Error(a_oFilePath + ": " + oError.what());
+    }
+}
+
+template <class T>
+T DecodeFile(const std::string& a_oFilePath, const std::optional<std::string>& a_oBytes,
+             T (*a_oDecode)(std::string_view)) {
+    if (!a_oBytes) {
+        throw engine::Error(a_oFilePath + ": there is no such file");
+    }
+    return NameFileInErrors(a_oFilePath, [&] { return a_oDecode(*a_oBytes); });
+}
+
+// Does nothing for an empty path.
+template <class T>
+void WriteMsgPackObj(const std::string& a_oFilePath, T&& a_tObj, bool a_bIsAutoBackup = false,
+                     bool a_bIsSecurity = true) {
+    if (!a_oFilePath.empty()) {
+        WriteBytes(
+            a_oFilePath,
+            a_bIsSecurity ? CExtension::ExToMsgPackBase64Str(a_tObj) : CExtension::ExToMsgPackBytes(a_tObj),
+            {.m_bIsAutoBackup = a_bIsAutoBackup});
+    }
+}
+
+template <class T>
+T ReadMsgPackObj(const std::string& a_oFilePath, bool a_bIsSecurity = true) {
+    return DecodeFile(a_oFilePath, a_bIsSecurity ? ReadSecurityBytes(a_oFilePath) : ReadBytes(a_oFilePath),
+                      CExtension::ExMsgPackBytesToObj<T>);
+}
+
+template <class T>
+T ReadMsgPackObjFromRes(const std::string& a_oFilePath, bool a_bIsSecurity = false) {
+    return DecodeFile(a_oFilePath,
+                      a_bIsSecurity ? ReadSecurityBytesFromRes(a_oFilePath) : ReadBytesFromRes(a_oFilePath),
+                      CExtension::ExMsgPackBytesToObj<T>);
+}
+
+template <class T>
+T ReadMsgPackJSONObjFromRes(const std::string& a_oFilePath, bool a_bIsSecurity = false) {
+    return DecodeFile(a_oFilePath,
+                      a_bIsSecurity ? ReadSecurityBytesFromRes(a_oFilePath) : ReadBytesFromRes(a_oFilePath),
+                      CExtension::ExMsgPackJSONStrToObj<T>);
+}
+
+}  // namespace CFunc

@@ -1,0 +1,135 @@
+#include "platform/storage/files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "platform/base/error.h"
+#include "platform/storage/disk.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+T Check(T result, const char* action, const std::string& path) {
+    if (result < 0) {
+        throw Error(fmt::format("{}: cannot {}: {}", path, action, std::strerror(errno)));
+    }
+    return result;
+}
+
+bool IsMissing(int result) {
+    return result < 0 && errno == ENOENT;
+}
+
+bool IsInterrupted(std::ptrdiff_t result) {
+    return result < 0 && errno == EINTR;
+}
+
+// For a descriptor that nothing was written through, so that closing it cannot lose anything.
+struct ReadDescriptor {
+    int file;
+
+    ~ReadDescriptor() { CurrentDisk().Close(file); }
+};
+
+// A rename outlasts a power cut only once its folder is on the disk.
+void SyncFolderOf(const std::string& path) {
+    const ReadDescriptor folder{
+        Check(CurrentDisk().Open(FolderOf(path), O_RDONLY | O_DIRECTORY), "open its folder", path)};
+    // Some file systems have no such operation for folders.
+    if (const int result = CurrentDisk().Sync(folder.file); errno != EINVAL) {
+        Check(result, "flush its folder", path);
+    }
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    const int result = CurrentDisk().Access(path);
+    return !IsMissing(result) && Check(result, "look it up", path) == 0;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    const int file = CurrentDisk().Open(path, O_RDONLY);
+    if (IsMissing(file)) {
+        return std::nullopt;
+    }
+    const ReadDescriptor source{Check(file, "open it", path)};
+    std::string bytes;
+    std::array<char, 16384> chunk;
+    while (const std::ptrdiff_t size = CurrentDisk().Read(source.file, chunk.data(), chunk.size())) {
+        if (!IsInterrupted(size)) {
+            bytes.append(chunk.data(), Check(size, "read it", path));
+        }
+    }
+    return bytes;
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+    FileWriter writer(path);
+    writer.Write(bytes);
+    writer.Commit();
+}
+
+void RemoveFile(const std::string& path) {
+    Check(CurrentDisk().Unlink(path), "remove it", path);
+}
+
+void MakeFolders(const std::string& path) {
+    Check(CurrentDisk().MakeFolders(path), "make the folder", path);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+    std::vector<std::string> paths;
+    Check(CurrentDisk().ListFiles(folder, paths), "list the folder", folder);
+    return paths;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == path.npos ? "./" : path.substr(0, slash + 1);
+}
+
+// The process ID keeps two running copies of the app out of each other's drafts.
+FileWriter::FileWriter(std::string path)
+    : path_(std::move(path)), draft_path_(fmt::format("{}.{}.tmp", path_, ::getpid())) {
+    draft_ = Check(CurrentDisk().Open(draft_path_, O_WRONLY | O_CREAT | O_TRUNC), "write it", path_);
+}
+
+FileWriter::~FileWriter() {
+    if (draft_ >= 0) {
+        CurrentDisk().Close(draft_);
+    }
+    if (!committed_) {
+        CurrentDisk().Unlink(draft_path_);
+    }
+}
+
+void FileWriter::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::ptrdiff_t size = CurrentDisk().Write(draft_, bytes.data(), bytes.size());
+        if (!IsInterrupted(size)) {
+            bytes.remove_prefix(Check(size, "write it", path_));
+        }
+    }
+}
+
+void FileWriter::Flush() {
+    Check(CurrentDisk().Sync(draft_), "flush it", path_);
+}
+
+void FileWriter::Commit() {
+    Flush();
+    Check(CurrentDisk().Close(std::exchange(draft_, -1)), "close it", path_);
+    Check(CurrentDisk().Rename(draft_path_, path_), "replace it", path_);
+    committed_ = true;
+    SyncFolderOf(path_);
+}
+
+}  // namespace engine

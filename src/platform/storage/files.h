@@ -1,0 +1,55 @@
+// Plain files. A file is only ever replaced whole: a kill or a full disk leaves the old one or the new.
+// Every failure throws an Error that names the file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Throws when the system cannot tell, so that a save out of reach is not taken for a first run.
+bool FileExists(const std::string& path);
+
+// Nothing when the file does not exist.
+std::optional<std::string> ReadFile(const std::string& path);
+
+// The folder must exist.
+void WriteFile(const std::string& path, std::string_view bytes);
+
+void RemoveFile(const std::string& path);
+
+// With its parents.
+void MakeFolders(const std::string& path);
+
+// The full paths of the files directly in the folder, in no order.
+std::vector<std::string> ListFiles(const std::string& folder);
+
+// The folder that holds the path, ending in "/".
+std::string FolderOf(const std::string& path);
+
+// Writes a draft beside the file. The file itself changes only in Commit; a draft that is dropped is removed.
+class FileWriter {
+public:
+    explicit FileWriter(std::string path);
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+    ~FileWriter();
+
+    void Write(std::string_view bytes);
+
+    // Waits until the draft is on the disk.
+    void Flush();
+
+    // Flushes the draft and puts it in the file's place.
+    void Commit();
+
+private:
+    std::string path_;
+    std::string draft_path_;
+    int draft_ = -1;
+    bool committed_ = false;
+};
+
+}  // namespace engine
