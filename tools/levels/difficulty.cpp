@@ -93,7 +93,8 @@ int CountBends(const Puzzle& puzzle) {
 
 Difficulty Measure(const Puzzle& puzzle, int proof_effort) {
     const int cells = puzzle.grid.CellCount();
-    const int guesswork = cells <= kMaxCellsForForcedMoves ? ForcedMoves(puzzle).CountUndecided() : proof_effort;
+    const int guesswork =
+        cells <= kMaxCellsForForcedMoves ? ForcedMoves(puzzle).CountUndecided() : proof_effort;
     return {cells, guesswork, CountBends(puzzle)};
 }
 

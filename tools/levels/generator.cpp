@@ -25,7 +25,8 @@ struct Candidate {
 
 // Three-cell paths solve themselves: past the teaching boards, many of them are dull.
 bool IsDull(const Puzzle& puzzle) {
-    const auto tiny = std::ranges::count_if(puzzle.paths, [](const Path& path) { return path.cells.size() == 3; });
+    const auto tiny =
+        std::ranges::count_if(puzzle.paths, [](const Path& path) { return path.cells.size() == 3; });
     return !puzzle.grid.IsForTeaching() && tiny > std::max<std::ptrdiff_t>(1, std::ssize(puzzle.paths) / 4);
 }
 

@@ -6,8 +6,8 @@
 namespace levels {
 namespace {
 
-constexpr int kFirstFlowKinds = 20'001;         // EBlockKinds::BG_FLOW_A
-constexpr int kFirstTargetKinds = 10'010'001;   // EBlockKinds::NORM_TARGET_A
+constexpr int kFirstFlowKinds = 20'001;        // EBlockKinds::BG_FLOW_A
+constexpr int kFirstTargetKinds = 10'010'001;  // EBlockKinds::NORM_TARGET_A
 
 // Records are arrays: three dictionaries, an identifier, and after a gap of nils the fields below.
 constexpr int kFirstGapSlot = 4;

@@ -90,10 +90,12 @@ int Run(int argc, char** argv) {
     pack->add_option("folder", folder, "The stage files")->required()->check(CLI::ExistingDirectory);
     pack->add_option("assets", asset_dir, "The built assets")->required();
     auto* prove = app.add_subcommand("prove", "Show that every level has exactly one solution");
-    auto* generate = app.add_subcommand("generate", "Replace the levels of stages by following their recipes");
+    auto* generate =
+        app.add_subcommand("generate", "Replace the levels of stages by following their recipes");
     for (auto* command : {prove, generate}) {
         command->add_option("files", files, "Stage files")->required()->check(CLI::ExistingFile);
-        command->add_option("-j,--threads", threads, "Default: one for each core")->check(CLI::Range(1, 1024));
+        command->add_option("-j,--threads", threads, "Default: one for each core")
+            ->check(CLI::Range(1, 1024));
     }
     CLI11_PARSE(app, argc, argv);
 

@@ -10,13 +10,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kTimeLimitKinds = 0;              // ELevelKinds::NORM_TIME_LIMIT
-constexpr int kClearRewardKinds = 30'000'000;   // ERewardKinds::CLEAR_NORM_REWARD
-constexpr int kFirstStageKinds = 1;             // EStageKinds::NORM_A
-constexpr int kChapterKinds = 0;                // EChapterKinds::NORM_SAMPLE
-constexpr int kColoursTargetKinds = 0;          // ETargetKinds::NORM_TARGET
-constexpr int kStarsTargetKinds = 10'000'000;   // ETargetKinds::SCORE_STARS
-constexpr int kModeCount = 3;                   // ELevelMode
+constexpr int kTimeLimitKinds = 0;             // ELevelKinds::NORM_TIME_LIMIT
+constexpr int kClearRewardKinds = 30'000'000;  // ERewardKinds::CLEAR_NORM_REWARD
+constexpr int kFirstStageKinds = 1;            // EStageKinds::NORM_A
+constexpr int kChapterKinds = 0;               // EChapterKinds::NORM_SAMPLE
+constexpr int kColoursTargetKinds = 0;         // ETargetKinds::NORM_TARGET
+constexpr int kStarsTargetKinds = 10'000'000;  // ETargetKinds::SCORE_STARS
+constexpr int kModeCount = 3;                  // ELevelMode
 
 // The third level of a stage is rewarded, and every fifth from there.
 constexpr int kFirstRewarded = 2;

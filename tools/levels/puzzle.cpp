@@ -116,7 +116,8 @@ std::vector<std::string> ToRows(const Puzzle& puzzle) {
     for (const Path& path : puzzle.paths) {
         for (const int cell : path.cells) {
             const bool is_end = cell == path.cells.front() || cell == path.cells.back();
-            rows[grid.Row(cell)][grid.Column(cell)] = is_end ? EndLetter(path.colour) : PathLetter(path.colour);
+            rows[grid.Row(cell)][grid.Column(cell)] =
+                is_end ? EndLetter(path.colour) : PathLetter(path.colour);
         }
     }
     return rows;

@@ -50,7 +50,9 @@ public:
 private:
     // The standard distributions differ from library to library; the engine does not.
     int Below(std::size_t limit) { return static_cast<int>(random_() % limit); }
-    bool Chance(double probability) { return static_cast<double>(random_()) < probability * std::mt19937::max(); }
+    bool Chance(double probability) {
+        return static_cast<double>(random_()) < probability * std::mt19937::max();
+    }
 
     static int Shortness(std::size_t length) { return length < 3 ? 1 : 0; }
 

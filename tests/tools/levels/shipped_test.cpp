@@ -28,7 +28,8 @@ TEST(ShippedLevels, AreSoundAndHaveExactlyOneSolution) {
 TEST(Generator, MakesTheSameLevelsOnAnyNumberOfThreads) {
     const auto make = [](int seed, int threads) {
         std::vector<std::vector<std::string>> boards;
-        for (const Level& level : Generate({.seed = seed, .recipes = {{30, {7, 6}, 5, 6}}}, {}, threads, [](int) {})) {
+        for (const Level& level :
+             Generate({.seed = seed, .recipes = {{30, {7, 6}, 5, 6}}}, {}, threads, [](int) {})) {
             boards.push_back(ToRows(level.puzzle));
         }
         return boards;

@@ -37,7 +37,8 @@ TEST(StageFile, UnsoundTextIsRefusedWithItsFileAndLine) {
     for (const auto& [text, message] : kCases) {
         const test::TempDir dir;
         dir.Write("s.txt", kHeading + text);
-        EXPECT_THAT([&] { Pack(ReadStages(dir.Path()), dir.Path()); }, ThrowsMessage<Error>(HasSubstr(message)));
+        EXPECT_THAT([&] { Pack(ReadStages(dir.Path()), dir.Path()); },
+                    ThrowsMessage<Error>(HasSubstr(message)));
     }
 }
 
