@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "foundation/values/text.h"
+#include "platform/base/clock.h"
 #include "platform/base/error.h"
 
 using namespace std::chrono;
@@ -43,7 +44,7 @@ DateTime Today() {
 }
 
 DateTime Now() {
-    const auto stNow = floor<microseconds>(system_clock::now());
+    const auto stNow = floor<microseconds>(engine::clock::Now());
     const std::time_t nNow = system_clock::to_time_t(stNow);
     std::tm stLocal{};
     localtime_r(&nNow, &stLocal);
