@@ -9,7 +9,8 @@ int B_DESKTOP_SCREEN_WIDTH() {
 }
 
 int B_DESKTOP_SCREEN_HEIGHT() {
-    return static_cast<int>(static_cast<float>(B_DESKTOP_SCREEN_WIDTH()) * (B_SCREEN_SIZE.x / B_SCREEN_SIZE.y));
+    return static_cast<int>(static_cast<float>(B_DESKTOP_SCREEN_WIDTH()) *
+                            (B_SCREEN_SIZE.x / B_SCREEN_SIZE.y));
 }
 
 }  // namespace KCDefine

@@ -34,9 +34,10 @@ namespace CFunc {
 
 void SetupQuality(EQualityLevel a_eQualityLevel, bool a_bIsApplyExpensiveChange = false);
 
-// Answers once with (permission, granted): at once if it is granted already, else as soon as it is, or after about a
-// second. The wait is a deferred call on the component.
+// Answers once with (permission, granted): at once if it is granted already, else as soon as it is, or after
+// about a second. The wait is a deferred call on the component.
 void RequestPermission(engine::Component* a_oComponent, const std::string& a_oPermission,
-                       const std::function<void(const std::string&, bool)>& a_oCallback, bool a_bIsRealtime = false);
+                       const std::function<void(const std::string&, bool)>& a_oCallback,
+                       bool a_bIsRealtime = false);
 
 }  // namespace CFunc

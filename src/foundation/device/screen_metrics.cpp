@@ -51,7 +51,8 @@ float GetBannerAdsScreenHeight(float a_fHeight) {
 }
 
 float GetBannerAdsHeight(float a_fHeight) {
-    return KCDefine::B_SCREEN_SIZE.y / ScreenSize().y * GetBannerAdsScreenHeight(a_fHeight) / ResolutionScale();
+    return KCDefine::B_SCREEN_SIZE.y / ScreenSize().y * GetBannerAdsScreenHeight(a_fHeight) /
+           ResolutionScale();
 }
 
 }  // namespace CAccess

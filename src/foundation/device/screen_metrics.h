@@ -10,7 +10,8 @@ engine::Vec3 ScreenSize();
 engine::Box SafeArea();
 float DPI();
 
-// By how much a layout that fits the height must shrink to fit the width: 1 unless the screen is narrower than 9:16.
+// By how much a layout that fits the height must shrink to fit the width: 1 unless the screen is narrower
+// than 9:16.
 float ResolutionScale();
 
 // The insets of the safe area, as fractions of the screen.

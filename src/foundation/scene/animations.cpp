@@ -2,10 +2,12 @@
 
 namespace CFactory {
 
-engine::Tween MakeSequence(const std::vector<engine::Tween>& a_oAniList, std::function<void(engine::Tween)> a_oCallback,
-                           float a_fDelay, engine::Ease a_eEase, bool a_bIsJoin, bool a_bIsRealtime) {
+engine::Tween MakeSequence(const std::vector<engine::Tween>& a_oAniList,
+                           std::function<void(engine::Tween)> a_oCallback, float a_fDelay,
+                           engine::Ease a_eEase, bool a_bIsJoin, bool a_bIsRealtime) {
     const engine::Tween oSequence = engine::Tween::Sequence();
-    oSequence.SetDelay(a_fDelay).SetTimeBase(a_bIsRealtime ? engine::TimeBase::kReal : engine::TimeBase::kScaled);
+    oSequence.SetDelay(a_fDelay).SetTimeBase(a_bIsRealtime ? engine::TimeBase::kReal
+                                                           : engine::TimeBase::kScaled);
 
     for (const engine::Tween& oAni : a_oAniList) {
         if (a_eEase != engine::Ease::kUnset) {
@@ -19,9 +21,10 @@ engine::Tween MakeSequence(const std::vector<engine::Tween>& a_oAniList, std::fu
     return oSequence;
 }
 
-engine::Tween MakeSequence(const engine::Tween& a_oAni, std::function<void(engine::Tween)> a_oCallback, float a_fDelay,
-                           engine::Ease a_eEase, bool a_bIsJoin, bool a_bIsRealtime) {
-    return MakeSequence(std::vector{a_oAni}, std::move(a_oCallback), a_fDelay, a_eEase, a_bIsJoin, a_bIsRealtime);
+engine::Tween MakeSequence(const engine::Tween& a_oAni, std::function<void(engine::Tween)> a_oCallback,
+                           float a_fDelay, engine::Ease a_eEase, bool a_bIsJoin, bool a_bIsRealtime) {
+    return MakeSequence(std::vector{a_oAni}, std::move(a_oCallback), a_fDelay, a_eEase, a_bIsJoin,
+                        a_bIsRealtime);
 }
 
 }  // namespace CFactory
@@ -38,7 +41,8 @@ void ExPlay(engine::TweenAnimation* a_oSender) {
     }
 }
 
-void ExAddCompleteListener(engine::TweenAnimation* a_oSender, std::function<void()> a_oCallback, bool a_bIsReset) {
+void ExAddCompleteListener(engine::TweenAnimation* a_oSender, std::function<void()> a_oCallback,
+                           bool a_bIsReset) {
     if (!a_oSender || !a_oCallback) {
         return;
     }

@@ -1,5 +1,5 @@
-// Adding, removing and switching components. Each does nothing for null; where it takes an object, it acts on the
-// first component of the type on or below it.
+// Adding, removing and switching components. Each does nothing for null; where it takes an object, it acts on
+// the first component of the type on or below it.
 #pragma once
 
 #include "foundation/scene/search.h"

@@ -1,5 +1,6 @@
-// Making and removing scene objects. An object is first placed as a root, at scale 1, angle 0 and position 0 unless
-// told otherwise, and then put under its parent, where it keeps either those local values or its place in the world.
+// Making and removing scene objects. An object is first placed as a root, at scale 1, angle 0 and position 0
+// unless told otherwise, and then put under its parent, where it keeps either those local values or its place
+// in the world.
 #pragma once
 
 #include <memory>
@@ -24,49 +25,66 @@ private:
 namespace CFactory {
 
 // An empty object.
-engine::Object* CreateObj(const std::string& a_oName, engine::Object* a_oParent, engine::Vec3 a_stScale, engine::Vec3 a_stAngle, engine::Vec3 a_stPos, bool a_bIsStayWorldState = false);
-engine::Object* CreateObj(const std::string& a_oName, engine::Object* a_oParent, engine::Vec3 a_stPos, bool a_bIsStayWorldState = false);
-engine::Object* CreateObj(const std::string& a_oName, engine::Object* a_oParent, bool a_bIsStayWorldState = false);
+engine::Object* CreateObj(const std::string& a_oName, engine::Object* a_oParent, engine::Vec3 a_stScale,
+                          engine::Vec3 a_stAngle, engine::Vec3 a_stPos, bool a_bIsStayWorldState = false);
+engine::Object* CreateObj(const std::string& a_oName, engine::Object* a_oParent, engine::Vec3 a_stPos,
+                          bool a_bIsStayWorldState = false);
+engine::Object* CreateObj(const std::string& a_oName, engine::Object* a_oParent,
+                          bool a_bIsStayWorldState = false);
 
 // An object with a new component.
 template <class T>
-T* CreateObj(const std::string& a_oName, engine::Object* a_oParent, engine::Vec3 a_stScale, engine::Vec3 a_stAngle, engine::Vec3 a_stPos, bool a_bIsStayWorldState = false) {
- return CreateObj(a_oName, a_oParent, a_stScale, a_stAngle, a_stPos, a_bIsStayWorldState)->Add<T>();
+T* CreateObj(const std::string& a_oName, engine::Object* a_oParent, engine::Vec3 a_stScale,
+             engine::Vec3 a_stAngle, engine::Vec3 a_stPos, bool a_bIsStayWorldState = false) {
+    return CreateObj(a_oName, a_oParent, a_stScale, a_stAngle, a_stPos, a_bIsStayWorldState)->Add<T>();
 }
 
 template <class T>
-T* CreateObj(const std::string& a_oName, engine::Object* a_oParent, engine::Vec3 a_stPos, bool a_bIsStayWorldState = false) {
- return CreateObj(a_oName, a_oParent, a_stPos, a_bIsStayWorldState)->Add<T>();
+T* CreateObj(const std::string& a_oName, engine::Object* a_oParent, engine::Vec3 a_stPos,
+             bool a_bIsStayWorldState = false) {
+    return CreateObj(a_oName, a_oParent, a_stPos, a_bIsStayWorldState)->Add<T>();
 }
 
 template <class T>
 T* CreateObj(const std::string& a_oName, engine::Object* a_oParent, bool a_bIsStayWorldState = false) {
- return CreateObj(a_oName, a_oParent, a_bIsStayWorldState)->Add<T>();
+    return CreateObj(a_oName, a_oParent, a_bIsStayWorldState)->Add<T>();
 }
 
 // The clone's OnCreate hooks run before it has its name, place and parent.
-engine::Object* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent, engine::Vec3 a_stScale, engine::Vec3 a_stAngle, engine::Vec3 a_stPos, bool a_bIsStayWorldState = false);
-engine::Object* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent, engine::Vec3 a_stPos, bool a_bIsStayWorldState = false);
-engine::Object* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent, bool a_bIsStayWorldState = false);
+engine::Object* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin,
+                               engine::Object* a_oParent, engine::Vec3 a_stScale, engine::Vec3 a_stAngle,
+                               engine::Vec3 a_stPos, bool a_bIsStayWorldState = false);
+engine::Object* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin,
+                               engine::Object* a_oParent, engine::Vec3 a_stPos,
+                               bool a_bIsStayWorldState = false);
+engine::Object* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin,
+                               engine::Object* a_oParent, bool a_bIsStayWorldState = false);
 
 // The clone's first component of the type, or null.
 template <class T>
-T* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent, engine::Vec3 a_stScale, engine::Vec3 a_stAngle, engine::Vec3 a_stPos, bool a_bIsStayWorldState = false) {
- return CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stScale, a_stAngle, a_stPos, a_bIsStayWorldState)->GetInChildren<T>();
+T* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent,
+                  engine::Vec3 a_stScale, engine::Vec3 a_stAngle, engine::Vec3 a_stPos,
+                  bool a_bIsStayWorldState = false) {
+    return CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stScale, a_stAngle, a_stPos, a_bIsStayWorldState)
+        ->GetInChildren<T>();
 }
 
 template <class T>
-T* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent, engine::Vec3 a_stPos, bool a_bIsStayWorldState = false) {
- return CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stPos, a_bIsStayWorldState)->GetInChildren<T>();
+T* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent,
+                  engine::Vec3 a_stPos, bool a_bIsStayWorldState = false) {
+    return CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stPos, a_bIsStayWorldState)->GetInChildren<T>();
 }
 
 template <class T>
-T* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent, bool a_bIsStayWorldState = false) {
- return CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_bIsStayWorldState)->GetInChildren<T>();
+T* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent,
+                  bool a_bIsStayWorldState = false) {
+    return CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_bIsStayWorldState)->GetInChildren<T>();
 }
 
 // A centred layer. The template has an image.
-engine::Object* CreateTouchResponder(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent, engine::Vec3 a_stSize, engine::Vec3 a_stPos, engine::Color a_stColor);
+engine::Object* CreateTouchResponder(const std::string& a_oName, const CCloneOrigin& a_oOrigin,
+                                     engine::Object* a_oParent, engine::Vec3 a_stSize, engine::Vec3 a_stPos,
+                                     engine::Color a_stColor);
 
 engine::ObjectPool CreateObjsPool(const CCloneOrigin& a_oOrigin, engine::Object* a_oParent, int a_nNumObjs);
 

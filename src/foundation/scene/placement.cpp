@@ -20,55 +20,55 @@ engine::Rect* RectOf(const engine::Object* a_oObj) {
 }  // namespace
 
 void ExSetScale(engine::Object* a_oSender, float a_fVal) {
-if (a_oSender) {
-a_oSender->GetTransform().SetLocalScale(engine::Vec3(a_fVal));
-}
+    if (a_oSender) {
+        a_oSender->GetTransform().SetLocalScale(engine::Vec3(a_fVal));
+    }
 }
 
 void ExSetScaleY(engine::Object* a_oSender, float a_fVal) {
-if (a_oSender) {
-engine::Transform& oTrans = a_oSender->GetTransform();
-oTrans.SetLocalScale(With(oTrans.LocalScale(), kY, a_fVal));
-}
+    if (a_oSender) {
+        engine::Transform& oTrans = a_oSender->GetTransform();
+        oTrans.SetLocalScale(With(oTrans.LocalScale(), kY, a_fVal));
+    }
 }
 
 void ExSetLocalPosX(engine::Object* a_oSender, float a_fVal) {
-if (a_oSender) {
-engine::Transform& oTrans = a_oSender->GetTransform();
-oTrans.SetLocalPosition(With(oTrans.LocalPosition(), kX, a_fVal));
-}
+    if (a_oSender) {
+        engine::Transform& oTrans = a_oSender->GetTransform();
+        oTrans.SetLocalPosition(With(oTrans.LocalPosition(), kX, a_fVal));
+    }
 }
 
 void ExSetLocalPosY(engine::Object* a_oSender, float a_fVal) {
-if (a_oSender) {
-engine::Transform& oTrans = a_oSender->GetTransform();
-oTrans.SetLocalPosition(With(oTrans.LocalPosition(), kY, a_fVal));
-}
+    if (a_oSender) {
+        engine::Transform& oTrans = a_oSender->GetTransform();
+        oTrans.SetLocalPosition(With(oTrans.LocalPosition(), kY, a_fVal));
+    }
 }
 
 void ExSetLocalPosZ(engine::Object* a_oSender, float a_fVal) {
-if (a_oSender) {
-engine::Transform& oTrans = a_oSender->GetTransform();
-oTrans.SetLocalPosition(With(oTrans.LocalPosition(), kZ, a_fVal));
-}
+    if (a_oSender) {
+        engine::Transform& oTrans = a_oSender->GetTransform();
+        oTrans.SetLocalPosition(With(oTrans.LocalPosition(), kZ, a_fVal));
+    }
 }
 
 void ExSetSizeDeltaX(engine::Object* a_oSender, float a_fVal) {
-if (engine::Rect* oRect = RectOf(a_oSender)) {
-oRect->SetSizeDelta(With(oRect->SizeDelta(), kX, a_fVal));
-}
+    if (engine::Rect* oRect = RectOf(a_oSender)) {
+        oRect->SetSizeDelta(With(oRect->SizeDelta(), kX, a_fVal));
+    }
 }
 
 void ExSetSizeDeltaY(engine::Object* a_oSender, float a_fVal) {
-if (engine::Rect* oRect = RectOf(a_oSender)) {
-oRect->SetSizeDelta(With(oRect->SizeDelta(), kY, a_fVal));
-}
+    if (engine::Rect* oRect = RectOf(a_oSender)) {
+        oRect->SetSizeDelta(With(oRect->SizeDelta(), kY, a_fVal));
+    }
 }
 
 void ExSetAnchorPosX(engine::Object* a_oSender, float a_fVal) {
-if (engine::Rect* oRect = RectOf(a_oSender)) {
-oRect->SetAnchoredPosition(With(oRect->AnchoredPosition(), kX, a_fVal));
-}
+    if (engine::Rect* oRect = RectOf(a_oSender)) {
+        oRect->SetAnchoredPosition(With(oRect->AnchoredPosition(), kX, a_fVal));
+    }
 }
 
 }  // namespace CExtension

@@ -6,7 +6,8 @@ bool IsMatch(const engine::Object& a_oObj, std::string_view a_oName, bool a_bIsE
     return a_bIsEnableSubName ? a_oObj.Name().find(a_oName) != std::string::npos : a_oObj.Name() == a_oName;
 }
 
-engine::Object* FindAmong(const std::vector<engine::Object*>& a_oObjList, std::string_view a_oName, bool a_bIsEnableSubName) {
+engine::Object* FindAmong(const std::vector<engine::Object*>& a_oObjList, std::string_view a_oName,
+                          bool a_bIsEnableSubName) {
     for (engine::Object* oObj : a_oObjList) {
         if (auto* oFound = CAccessExtension::ExFindChild(oObj, a_oName, true, a_bIsEnableSubName)) {
             return oFound;
@@ -17,20 +18,21 @@ engine::Object* FindAmong(const std::vector<engine::Object*>& a_oObjList, std::s
 
 }  // namespace
 
-engine::Object* CAccessExtension::ExFindChild(engine::Object* a_oSender, std::string_view a_oName, bool a_bIsIncludeSelf,
-                                              bool a_bIsEnableSubName) {
+engine::Object* CAccessExtension::ExFindChild(engine::Object* a_oSender, std::string_view a_oName,
+                                              bool a_bIsIncludeSelf, bool a_bIsEnableSubName) {
     if (!a_oSender || (a_bIsIncludeSelf && IsMatch(*a_oSender, a_oName, a_bIsEnableSubName))) {
         return a_oSender;
     }
     return FindAmong(a_oSender->Children(), a_oName, a_bIsEnableSubName);
 }
 
-engine::Object* CAccessExtension::ExFindChild(const engine::Scene* a_oSender, std::string_view a_oName, bool a_bIsEnableSubName) {
+engine::Object* CAccessExtension::ExFindChild(const engine::Scene* a_oSender, std::string_view a_oName,
+                                              bool a_bIsEnableSubName) {
     return a_oSender ? FindAmong(a_oSender->Roots(), a_oName, a_bIsEnableSubName) : nullptr;
 }
 
-engine::Object* CExtension::ExFindParent(engine::Object* a_oSender, std::string_view a_oName, bool a_bIsIncludeSelf,
-                                         bool a_bIsEnableSubName) {
+engine::Object* CExtension::ExFindParent(engine::Object* a_oSender, std::string_view a_oName,
+                                         bool a_bIsIncludeSelf, bool a_bIsEnableSubName) {
     if (!a_oSender || (a_bIsIncludeSelf && IsMatch(*a_oSender, a_oName, a_bIsEnableSubName))) {
         return a_oSender;
     }

@@ -1,5 +1,6 @@
-// Finding objects by name, depth first. A name search also visits hidden objects. A component search always looks
-// at the object that was named, hidden or not, and below it only at those that are active. Null finds nothing.
+// Finding objects by name, depth first. A name search also visits hidden objects. A component search always
+// looks at the object that was named, hidden or not, and below it only at those that are active. Null finds
+// nothing.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,8 @@ namespace CAccessExtension {
 // With the sub-name flag, a name matches when it contains the text.
 engine::Object* ExFindChild(engine::Object* a_oSender, std::string_view a_oName, bool a_bIsIncludeSelf = true,
                             bool a_bIsEnableSubName = false);
-engine::Object* ExFindChild(const engine::Scene* a_oSender, std::string_view a_oName, bool a_bIsEnableSubName = false);
+engine::Object* ExFindChild(const engine::Scene* a_oSender, std::string_view a_oName,
+                            bool a_bIsEnableSubName = false);
 
 }  // namespace CAccessExtension
 
@@ -22,8 +24,8 @@ namespace CExtension {
 using CAccessExtension::ExFindChild;
 
 // The nearest one.
-engine::Object* ExFindParent(engine::Object* a_oSender, std::string_view a_oName, bool a_bIsIncludeSelf = true,
-                             bool a_bIsEnableSubName = false);
+engine::Object* ExFindParent(engine::Object* a_oSender, std::string_view a_oName,
+                             bool a_bIsIncludeSelf = true, bool a_bIsEnableSubName = false);
 
 // The first on the object or below it.
 template <class T>
@@ -38,7 +40,8 @@ T* ExFindComponent(engine::Object* a_oSender, std::string_view a_oName, bool a_b
 }
 
 template <class T>
-T* ExFindComponent(const engine::Scene* a_oSender, std::string_view a_oName, bool a_bIsEnableSubName = false) {
+T* ExFindComponent(const engine::Scene* a_oSender, std::string_view a_oName,
+                   bool a_bIsEnableSubName = false) {
     return ExGetComponent<T>(ExFindChild(a_oSender, a_oName, a_bIsEnableSubName));
 }
 

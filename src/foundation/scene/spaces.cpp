@@ -7,9 +7,11 @@ namespace CAccessExtension {
 
 engine::Vec3 ExGetWorldPos(engine::Vec2 a_stSender) {
     const engine::Vec3 stScreen = CAccess::ScreenSize();
-    const float fHalfWidth = stScreen.x / stScreen.y * KCDefine::B_SCREEN_SIZE.y * 0.5f * KCDefine::B_UNIT_SCALE;
+    const float fHalfWidth =
+        stScreen.x / stScreen.y * KCDefine::B_SCREEN_SIZE.y * 0.5f * KCDefine::B_UNIT_SCALE;
     const float fHalfHeight = KCDefine::B_WORLD_SCREEN_SIZE.y * 0.5f;
-    return {(2 * a_stSender.x / stScreen.x - 1) * fHalfWidth, (2 * a_stSender.y / stScreen.y - 1) * fHalfHeight, 0};
+    return {(2 * a_stSender.x / stScreen.x - 1) * fHalfWidth,
+            (2 * a_stSender.y / stScreen.y - 1) * fHalfHeight, 0};
 }
 
 engine::Vec3 ExGetWorldPos(const engine::PointerEvent& a_stSender) {

@@ -54,8 +54,8 @@ void ExRemovePages(engine::Pager* a_oSender);
 
 namespace CFunc {
 
-// Makes the object's canvas an overlay that shows the whole reference screen. Throws engine::Error when it lacks
-// a canvas or a scaler.
+// Makes the object's canvas an overlay that shows the whole reference screen. Throws engine::Error when it
+// lacks a canvas or a scaler.
 void SetupScreenUIs(engine::Object* a_oScreenUIs, int a_nSortingOrder);
 
 }  // namespace CFunc

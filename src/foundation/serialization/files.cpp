@@ -28,9 +28,11 @@ void BackUp(const std::string& a_oFilePath, const std::string& a_oBackupDirName)
     }
     const std::string oStamp = CFunc::Format("{0} ({1})", CAccessExtension::ExGetFileName(a_oFilePath, false),
                                              CExtension::ExToStr(CAccess::Now(), "yyyy_MM_dd HH_mm_ss"));
-    const std::string oDirPath = engine::FolderOf(a_oFilePath) + (a_oBackupDirName.empty() ? "Backup" : a_oBackupDirName);
+    const std::string oDirPath =
+        engine::FolderOf(a_oFilePath) + (a_oBackupDirName.empty() ? "Backup" : a_oBackupDirName);
     const std::string oBackupPath =
-        oDirPath + "/" + CAccessExtension::ExGetReplaceFileNamePath(CAccessExtension::ExGetFileName(a_oFilePath), oStamp);
+        oDirPath + "/" +
+        CAccessExtension::ExGetReplaceFileNamePath(CAccessExtension::ExGetFileName(a_oFilePath), oStamp);
 
     engine::MakeFolders(oDirPath);
     if (!engine::FileExists(oBackupPath)) {
@@ -39,8 +41,10 @@ void BackUp(const std::string& a_oFilePath, const std::string& a_oBackupDirName)
     }
 }
 
-std::optional<std::string> DecodeBase64(const std::string& a_oFilePath, const std::optional<std::string>& a_oText) {
-    return a_oText ? std::optional(CFunc::DecodeFile(a_oFilePath, a_oText, Packing::FromBase64)) : std::nullopt;
+std::optional<std::string> DecodeBase64(const std::string& a_oFilePath,
+                                        const std::optional<std::string>& a_oText) {
+    return a_oText ? std::optional(CFunc::DecodeFile(a_oFilePath, a_oText, Packing::FromBase64))
+                   : std::nullopt;
 }
 
 }  // namespace
@@ -65,7 +69,8 @@ void WriteBytes(const std::string& a_oFilePath, std::string_view a_oBytes, const
     }
 }
 
-void WriteSecurityBytes(const std::string& a_oFilePath, std::string_view a_oBytes, const STWriteOpts& a_stOpts) {
+void WriteSecurityBytes(const std::string& a_oFilePath, std::string_view a_oBytes,
+                        const STWriteOpts& a_stOpts) {
     WriteBytes(a_oFilePath, Packing::ToBase64(a_oBytes), a_stOpts);
 }
 
