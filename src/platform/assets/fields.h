@@ -25,6 +25,8 @@ struct Spot {
     std::string_view name;
     // The object whose references are being looked up, if any.
     Object* object = nullptr;
+    // The position in a list, for a spot without a name.
+    std::size_t index = 0;
 
     Spot Inner(std::string_view inner_name) const { return {this, inner_name, object}; }
     [[noreturn]] void Fail(std::string_view problem) const;

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Object;
+class Scene;
 
 class Template final : public DataAsset {
 public:
@@ -16,6 +17,9 @@ public:
     // A new root of the active scene. It is fully built before any `OnCreate` runs, and those run inside this
     // call, children before parents. After an error in the file nothing is left of it.
     Object* Clone() const;
+
+    // Its root's children as roots of `scene`, dormant: no hook has run on them.
+    void BuildScene(Scene& scene) const;
 
     // The size that the file gives its root's rectangle.
     Vec2 Size() const;

@@ -12,6 +12,9 @@ namespace clock {
 
 using WallTime = std::chrono::system_clock::time_point;
 
+// A wait is over when it is this close: 0.15f is a hair more than nine frames of 1/60 s.
+inline constexpr double kTolerance = 1e-5;
+
 // Seconds that this frame adds.
 float Delta(TimeBase base = TimeBase::kScaled);
 // Seconds since the start.

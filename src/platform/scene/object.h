@@ -21,7 +21,6 @@ class Object final : public Entity {
 public:
     // An empty object under `parent`, or at the root of the active scene.
     static Object* Create(std::string name, Object* parent = nullptr);
-    ~Object();
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -115,11 +114,13 @@ public:
 private:
     friend class Lifecycle;
     friend class Rect;
+    friend void KeepAcrossScenes(Object* object);
 
     Object(std::string name, Scene* scene);
 
     std::vector<Object*>& Siblings() const;
     void Unlink();
+    void MoveTo(Object* parent, Scene* scene, bool keep_world_placement);
     void Notify(void (Component::*hook)());
 
     std::string name_;
@@ -132,6 +133,9 @@ private:
     bool active_ = true;
     bool active_in_tree_ = false;
 };
+
+// The first object with this path (see `Object::Find`) among and below `objects`.
+Object* FindAmong(const std::vector<Object*>& objects, std::string_view path);
 
 // Destroys the object and all below it at the end of the frame. Does nothing for null.
 void Destroy(Object* object);

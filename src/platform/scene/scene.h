@@ -19,7 +19,6 @@ public:
     const std::vector<Object*>& Roots() const { return roots_; }
 
 private:
-    friend class Lifecycle;
     friend class Object;
 
     std::string name_;
@@ -57,6 +56,10 @@ Object* Find(std::string_view path);
 std::shared_ptr<SceneOperation> Load(std::string name, LoadMode mode = LoadMode::kSingle);
 // Does nothing for a scene that is not loaded, or is the only one.
 std::shared_ptr<SceneOperation> Unload(std::string name);
+
+// For the runtime: the start of a frame, and the end of the app.
+void CarryOutRequests();
+void DestroyAll();
 
 }  // namespace scenes
 }  // namespace engine

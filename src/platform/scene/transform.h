@@ -34,6 +34,7 @@ public:
     Vec3 DirectionToLocal(Vec3 world) const;
 
 private:
+    friend class Lifecycle;
     friend class Object;
     friend class Rect;
 

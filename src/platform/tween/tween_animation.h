@@ -20,7 +20,7 @@ public:
         Property property = Property::kScale;
         // Without it, the track starts from wherever the object is.
         std::optional<Vec3> from;
-        Vec3 to;
+        Vec3 to{1, 1, 1};
         float duration = 0.25f;
         float delay = 0;
         Ease ease = Ease::kUnset;
@@ -36,6 +36,8 @@ public:
     Event<>& Completed() { return completed_; }
 
 private:
+    Vec3 Get(Property property) const;
+    void Set(Property property, Vec3 value);
     Tween MakeTween(const Track& track);
     void Complete();
 

@@ -1,0 +1,134 @@
+#include "platform/assets/template_folding.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/template.h"
+#include "platform/scene/object_path.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void Merge(Json& target, const Value& description);
+
+const Json::object_t& Members(const Value& value) {
+    if (!value.json.is_object()) {
+        value.spot.Fail("expected an object");
+    }
+    return value.json.get_ref<const Json::object_t&>();
+}
+
+Json& ObjectAt(Json& target, const std::string& key) {
+    return *target.emplace(key, Json::object()).first;
+}
+
+void MergeRect(Json& rect, const Value& changes) {
+    if (changes.json.contains("anchor")) {
+        rect.erase("anchorMin");
+        rect.erase("anchorMax");
+    }
+    for (const auto& [key, field] : Members(changes)) {
+        if (field.is_null()) {
+            rect.erase(key);
+        } else {
+            rect[key] = field;
+        }
+    }
+}
+
+void MergeComponents(Json& components, const Value& changes) {
+    for (const auto& [name, fields] : Members(changes)) {
+        if (fields.is_null()) {
+            components.erase(name);
+            continue;
+        }
+        Json& component = ObjectAt(components, name);
+        for (const auto& [key, field] : Members({fields, changes.spot.Inner(name)})) {
+            component[key] = field;
+        }
+    }
+}
+
+void AppendChildren(Json& children, const Value& more, const Spot& parent) {
+    for (std::size_t i = 0; i < more.ListSize(); ++i) {
+        const Json& child = more.json[i];
+        children.push_back(FoldTemplates({child, parent.Inner(DescribedName(child))}));
+    }
+}
+
+std::vector<Json*> ChildrenOf(Json* description) {
+    std::vector<Json*> children;
+    if (const auto list = description->find("children"); list != description->end()) {
+        for (Json& child : *list) {
+            children.push_back(&child);
+        }
+    }
+    return children;
+}
+
+void ApplyOverrides(Json& target, const Value& overrides) {
+    for (const auto& [path, changes] : Members(overrides)) {
+        const Spot spot = overrides.spot.Inner(path);
+        Json* object = FindByPath(ChildrenOf(&target), path, ChildrenOf,
+                                  [](const Json* description) { return DescribedName(*description); });
+        if (!object) {
+            spot.Fail("there is no such object");
+        }
+        Merge(*object, {changes, spot});
+    }
+}
+
+// An object that has a name already keeps it.
+void StartFromTemplate(Json& target, const Value& path) {
+    std::shared_ptr<Template> origin;
+    ReadValue(path, origin);
+    if (!origin) {
+        return;
+    }
+    if (target.empty()) {
+        target = origin->Json();
+        return;
+    }
+    Json unnamed = origin->Json();
+    unnamed.erase("name");
+    Merge(target, {unnamed, path.spot});
+}
+
+void Merge(Json& target, const Value& description) {
+    Fields fields(description);
+    if (const auto path = fields.Take("template")) {
+        StartFromTemplate(target, *path);
+    }
+    for (const auto& [key, json] : Members(description)) {
+        const Value value{json, description.spot.Inner(key)};
+        if (key == "rect") {
+            MergeRect(ObjectAt(target, key), value);
+        } else if (key == "components") {
+            MergeComponents(ObjectAt(target, key), value);
+        } else if (key == "children") {
+            AppendChildren(*target.emplace(key, Json::array()).first, value, description.spot);
+        } else if (key != "template" && key != "overrides") {
+            target[key] = json;
+        }
+    }
+    if (const auto overrides = fields.Take("overrides")) {
+        ApplyOverrides(target, *overrides);
+    }
+}
+
+}  // namespace
+
+Json FoldTemplates(const Value& description) {
+    Json folded = Json::object();
+    Merge(folded, description);
+    return folded;
+}
+
+std::string_view DescribedName(const Json& description) {
+    const auto name = description.find("name");
+    return name != description.end() && name->is_string() ? name->get_ref<const std::string&>()
+                                                          : std::string_view();
+}
+
+}  // namespace engine

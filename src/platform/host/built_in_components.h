@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Makes the engine's own components known to scenes and templates.
+void RegisterBuiltInComponents();
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// Keeps the routines that have been started, and resumes them.
+#pragma once
+
+#include "platform/scene/routine.h"
+
+namespace engine {
+
+class Component;
+
+namespace routines {
+
+void Start(Component& owner, Routine routine);
+
+// Drops the routines whose owner is gone, or on an object that is no longer active.
+void DropOrphans();
+
+void ResumeTimedWaits();
+void ResumeEndOfFrameWaits();
+
+}  // namespace routines
+}  // namespace engine

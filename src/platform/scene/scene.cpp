@@ -1,0 +1,136 @@
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+
+#include "platform/assets/template.h"
+#include "platform/base/lasting.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/object.h"
+
+namespace engine::scenes {
+namespace {
+
+struct Request {
+    std::function<void()> carry_out;
+    std::shared_ptr<SceneOperation> operation;
+};
+
+struct Stage {
+    Stage() { loaded.push_back(std::make_unique<Scene>("")); }
+
+    // The first is the active one.
+    std::vector<std::unique_ptr<Scene>> loaded;
+    Scene persistent{"Persistent"};
+    std::vector<Request> requests;
+};
+
+std::vector<Object*> RootsOf(const std::vector<Scene*>& scenes) {
+    std::vector<Object*> roots;
+    for (const Scene* scene : scenes) {
+        roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
+    }
+    return roots;
+}
+
+std::vector<Scene*> AllScenes() {
+    std::vector<Scene*> all = Loaded();
+    all.push_back(Persistent());
+    return all;
+}
+
+void Empty(const std::vector<Scene*>& scenes) {
+    // A teardown hook may make new roots.
+    while (!RootsOf(scenes).empty()) {
+        Lifecycle::DestroyNow(RootsOf(scenes));
+    }
+}
+
+void LoadNow(const std::string& name, LoadMode mode) {
+    // Built first and dormant, so that a fault in the file leaves the old scenes standing.
+    auto scene = std::make_unique<Scene>(name);
+    assets::Require<Template>("Scenes/" + name)->BuildScene(*scene);
+
+    auto& loaded = Lasting<Stage>().loaded;
+    if (mode == LoadMode::kSingle) {
+        Empty(Loaded());
+        loaded.clear();
+    }
+    const std::vector<Object*> roots = scene->Roots();
+    loaded.push_back(std::move(scene));
+    for (Object* root : roots) {
+        Lifecycle::Refresh(*root);
+    }
+}
+
+void UnloadNow(const std::string& name) {
+    auto& loaded = Lasting<Stage>().loaded;
+    const auto scene = std::ranges::find(loaded, name, &Scene::Name);
+    if (scene != loaded.end() && loaded.size() > 1) {
+        Empty({scene->get()});
+        loaded.erase(scene);
+    }
+}
+
+std::shared_ptr<SceneOperation> Ask(std::function<void()> carry_out) {
+    auto operation = std::make_shared<SceneOperation>();
+    Lasting<Stage>().requests.push_back({std::move(carry_out), operation});
+    return operation;
+}
+
+}  // namespace
+
+Scene* Active() {
+    return Lasting<Stage>().loaded.front().get();
+}
+
+std::vector<Scene*> Loaded() {
+    std::vector<Scene*> scenes;
+    for (const auto& scene : Lasting<Stage>().loaded) {
+        scenes.push_back(scene.get());
+    }
+    return scenes;
+}
+
+Scene* Persistent() {
+    return &Lasting<Stage>().persistent;
+}
+
+std::vector<Object*> AllRoots() {
+    return RootsOf(AllScenes());
+}
+
+Object* Find(std::string_view path) {
+    return FindAmong(AllRoots(), path);
+}
+
+std::shared_ptr<SceneOperation> Load(std::string name, LoadMode mode) {
+    return Ask([name = std::move(name), mode] { LoadNow(name, mode); });
+}
+
+std::shared_ptr<SceneOperation> Unload(std::string name) {
+    return Ask([name = std::move(name)] { UnloadNow(name); });
+}
+
+void CarryOutRequests() {
+    auto& requests = Lasting<Stage>().requests;
+    for (Request& request : std::exchange(requests, {})) {
+        SceneOperation& operation = *request.operation;
+        if (operation.allow_activation) {
+            Contain(request.carry_out);
+            operation.progress = 1;
+            operation.is_done = true;
+        } else {
+            operation.progress = SceneOperation::kReady;
+            requests.push_back(std::move(request));
+        }
+    }
+}
+
+void DestroyAll() {
+    Empty(AllScenes());
+    auto& stage = Lasting<Stage>();
+    stage.loaded = Stage().loaded;
+    stage.requests.clear();
+}
+
+}  // namespace engine::scenes

@@ -1,0 +1,85 @@
+#include "platform/scene/timers.h"
+
+#include <list>
+
+#include "platform/base/contain.h"
+#include "platform/base/lasting.h"
+#include "platform/scene/object.h"
+
+namespace engine {
+namespace {
+
+struct Timer {
+    TimerId id;
+    Handle<const Entity> owner;
+    float interval;
+    // A removed timer has none left, and leaves the list after the pass.
+    std::uint32_t times_left;
+    std::function<void()> callback;
+    TimeBase base;
+    double due;
+
+    bool IsOver() const { return times_left == 0 || !owner; }
+};
+
+struct Timers {
+    std::list<Timer> all;
+    Handle<TimerHost> host;
+    TimerId last_id = 0;
+};
+
+}  // namespace
+
+void TimerHost::OnCreate() {
+    KeepAcrossScenes(GetObject());
+    Lasting<Timers>().host = this;
+}
+
+void TimerHost::OnFrame() {
+    auto& timers = Lasting<Timers>();
+    if (timers.host != this) {
+        return;
+    }
+    const TimerId newest = timers.last_id;
+    for (Timer& timer : timers.all) {
+        if (timer.id <= newest && !timer.IsOver() &&
+            clock::Seconds(timer.base) + clock::kTolerance >= timer.due) {
+            --timer.times_left;
+            timer.due += timer.interval;
+            Contain(timer.callback);
+        }
+    }
+    timers.all.remove_if(std::mem_fn(&Timer::IsOver));
+}
+
+namespace timers {
+
+TimerId Add(const Entity* owner, float interval, std::uint32_t times, std::function<void()> callback,
+            TimeBase base) {
+    auto& timers = Lasting<Timers>();
+    if (!timers.host) {
+        Object::Create("TimerHost")->Add<TimerHost>();
+    }
+    timers.all.push_back({++timers.last_id, owner, interval, times, std::move(callback), base,
+                          clock::Seconds(base) + interval});
+    return timers.last_id;
+}
+
+void Remove(TimerId id) {
+    for (Timer& timer : Lasting<Timers>().all) {
+        if (timer.id == id) {
+            timer.times_left = 0;
+        }
+    }
+}
+
+void RemoveOwnedBy(const Entity* owner) {
+    for (Timer& timer : Lasting<Timers>().all) {
+        if (timer.owner == owner) {
+            timer.times_left = 0;
+        }
+    }
+}
+
+}  // namespace timers
+}  // namespace engine
