@@ -1,4 +1,4 @@
-// How a test group and a version are shown.
+// How a price, a test group and a version are shown.
 #pragma once
 
 #include <string>
@@ -6,8 +6,13 @@
 
 #include "foundation/enums.h"
 #include "foundation/values/format.h"
+#include "platform/services/product.h"
 
 namespace CAccess {
+
+inline std::string GetPriceStr(const engine::Product& a_stProduct) {
+    return CFunc::Format("{0} {1}", a_stProduct.currency, a_stProduct.price);
+}
 
 inline std::string GetUserStr(EUserType a_eUserType) {
     switch (a_eUserType) {

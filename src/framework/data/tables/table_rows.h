@@ -1,0 +1,39 @@
+// What the string table and the value table share: rows with an "ID" and a "Replace" column.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/data/tables/csv_parser.h"
+
+// A cell that is missing or not of the type asked for throws engine::Error.
+class CTableRow {
+public:
+    explicit CTableRow(const CSVParser::Row& a_oCells) : m_oCells(a_oCells) {}
+
+    const std::string& ID() const { return GetStr("ID"); }
+
+    // Whether the row overwrites an earlier one of its ID.
+    bool IsReplace() const { return GetInt("Replace") != 0; }
+
+    const std::string& GetStr(std::string_view a_oColumn) const;
+    int GetInt(std::string_view a_oColumn) const;
+    float GetFlt(std::string_view a_oColumn) const;
+
+private:
+    [[noreturn]] void Fail(std::string_view a_oColumn, std::string_view a_oProblem) const;
+
+    const CSVParser::Row& m_oCells;
+};
+
+namespace CFunc {
+
+using TableRowCallback = std::function<void(const CTableRow&)>;
+
+// Each hands over the rows in order, up to the first error, which names the file. A missing file has no rows;
+// a missing resource is an error.
+void ReadTableRows(const std::string& a_oFilePath, const TableRowCallback& a_oCallback);
+void ReadTableRowsFromRes(const std::string& a_oFilePath, const TableRowCallback& a_oCallback);
+
+}  // namespace CFunc

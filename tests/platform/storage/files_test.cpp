@@ -1,0 +1,143 @@
+#include "platform/storage/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/base/error.h"
+#include "platform/storage/disk.h"
+#include "support/paths.h"
+
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Asks before each operation whether it is to fail, and moves only a few bytes at a time.
+class FaultyDisk final : public engine::Disk {
+public:
+    using Fails = std::function<bool(std::string_view operation)>;
+
+    FaultyDisk(Fails fails, int error) : fails_(std::move(fails)), error_(error) {}
+
+    int Open(const std::string& path, int flags) override {
+        return Fault("open") ? -1 : Disk::Open(path, flags);
+    }
+    std::ptrdiff_t Read(int file, char* bytes, std::size_t size) override {
+        return Fault("read") ? -1 : Disk::Read(file, bytes, std::min(size, kChunk));
+    }
+    std::ptrdiff_t Write(int file, const char* bytes, std::size_t size) override {
+        return Fault("write") ? -1 : Disk::Write(file, bytes, std::min(size, kChunk));
+    }
+    int Sync(int file) override { return Fault("sync") ? -1 : Disk::Sync(file); }
+    // The descriptor is gone even when closing fails.
+    int Close(int file) override { return Disk::Close(file) < 0 || Fault("close") ? -1 : 0; }
+    int Access(const std::string& path) override { return Fault("access") ? -1 : Disk::Access(path); }
+    int Rename(const std::string& from, const std::string& to) override {
+        return Fault("rename") ? -1 : Disk::Rename(from, to);
+    }
+
+private:
+    static constexpr std::size_t kChunk = 4;
+
+    bool Fault(std::string_view operation) {
+        const bool fails = fails_(operation);
+        errno = fails ? error_ : 0;
+        return fails;
+    }
+
+    Fails fails_;
+    int error_;
+};
+
+class Files : public testing::Test {
+protected:
+    static constexpr const char* kOld = "the old save";
+    static constexpr const char* kNew = "the new and longer save";
+
+    ~Files() override { engine::SetDisk(nullptr); }
+
+    static void UseDisk(FaultyDisk::Fails fails, int error = EIO) {
+        engine::SetDisk(std::make_unique<FaultyDisk>(std::move(fails), error));
+    }
+
+    std::string OnDisk() const {
+        std::ifstream file(path_);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    // Whether it ran to its end.
+    bool Attempt(const std::function<void()>& action) const {
+        try {
+            action();
+            return true;
+        } catch (const engine::Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(path_));
+            return false;
+        }
+    }
+
+    test::TempDir dir_;
+    const std::string path_ = dir_.Write("Save", kOld);
+};
+
+TEST_F(Files, AWriteLeavesTheOldFileOrTheNewWhicheverOperationFails) {
+    std::vector<std::string_view> operations;
+    // Until a run has fewer than n operations, and so no failure.
+    for (std::size_t n = 1; n <= operations.size() + 1; ++n) {
+        SCOPED_TRACE(n);
+        dir_.Write("Save", kOld);
+        operations.clear();
+        UseDisk([&](std::string_view operation) {
+            // What a kill at this moment would leave.
+            EXPECT_THAT(OnDisk(), AnyOf(kOld, kNew));
+            operations.push_back(operation);
+            return operations.size() == n;
+        });
+        const bool succeeded = Attempt([&] { engine::WriteFile(path_, kNew); });
+
+        const std::size_t rename = std::ranges::find(operations, "rename") - operations.begin() + 1;
+        const bool replaced = rename < n && rename <= operations.size();
+        EXPECT_EQ(OnDisk(), replaced ? kNew : kOld);
+        // The one failure that does not matter is that of the last step, closing the folder.
+        EXPECT_EQ(succeeded, replaced && n >= rename + 3);
+        EXPECT_THAT(engine::ListFiles(dir_.Path()), ElementsAre(path_));
+    }
+    operations.erase(std::unique(operations.begin(), operations.end()), operations.end());
+    EXPECT_THAT(operations, ElementsAre("open", "write", "sync", "close", "rename", "open", "sync", "close"));
+}
+
+TEST_F(Files, AFailedReadIsNeitherAMissingFileNorAShortOne) {
+    std::size_t count = 0;
+    for (std::size_t n = 1; n <= count + 1; ++n) {
+        SCOPED_TRACE(n);
+        count = 0;
+        UseDisk([&](std::string_view) { return ++count == n; });
+        Attempt([&] {
+            EXPECT_TRUE(engine::FileExists(path_));
+            EXPECT_EQ(engine::ReadFile(path_), kOld);
+        });
+    }
+    engine::SetDisk(nullptr);
+    EXPECT_FALSE(engine::FileExists(path_ + "2"));
+    EXPECT_EQ(engine::ReadFile(path_ + "2"), std::nullopt);
+}
+
+TEST_F(Files, ASignalDoesNotEndATransfer) {
+    int count = 0;
+    UseDisk(
+        [&](std::string_view operation) {
+            return (operation == "read" || operation == "write") && ++count % 2 == 1;
+        },
+        EINTR);
+    engine::WriteFile(path_, kNew);
+    EXPECT_EQ(engine::ReadFile(path_), kNew);
+}
+
+}  // namespace
