@@ -14,15 +14,16 @@ constexpr int kMaxFrames = 32;
 
 std::string FunctionAt(void* address) {
     Dl_info info{};
-    if (dladdr(address, &info) == 0 || !info.dli_sname) {
-        return "(local function)";
-    }
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, nullptr), &std::free);
-    return readable ? readable.get() : info.dli_sname;
+    return dladdr(address, &info) != 0 && info.dli_sname ? Demangle(info.dli_sname) : "(local function)";
 }
 
 }  // namespace
+
+std::string Demangle(const char* symbol) {
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), &std::free);
+    return readable ? readable.get() : symbol;
+}
 
 StackTrace::StackTrace() : frames_(kMaxFrames) {
     frames_.resize(backtrace(frames_.data(), kMaxFrames));

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// The name of a symbol or type as the source spells it.
+std::string Demangle(const char* symbol);
+
 // The calls that led to where it was made. Names are looked up only when the text is asked for.
 class StackTrace {
 public:

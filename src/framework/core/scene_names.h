@@ -1,0 +1,26 @@
+#pragma once
+
+namespace KCDefine {
+
+// The boot chain, in its order.
+inline constexpr const char* B_SCENE_N_INIT = "00.InitScene";
+inline constexpr const char* B_SCENE_N_SPLASH = "01.SplashScene";
+inline constexpr const char* B_SCENE_N_START = "01.StartScene";
+inline constexpr const char* B_SCENE_N_SETUP = "01.SetupScene";
+inline constexpr const char* B_SCENE_N_AGREE = "01.AgreeScene";
+inline constexpr const char* B_SCENE_N_LATE_SETUP = "01.LateSetupScene";
+inline constexpr const char* B_SCENE_N_PERMISSION = "01.PermissionScene";
+inline constexpr const char* B_SCENE_N_INTRO = "01.IntroScene";
+
+inline constexpr const char* B_SCENE_N_TITLE = "02.TitleScene";
+inline constexpr const char* B_SCENE_N_GAME = "03.GameScene";
+inline constexpr const char* B_SCENE_N_OVERLAY = "00.OverlayScene";
+inline constexpr const char* B_SCENE_N_LOADING = "01.LoadingScene";
+inline constexpr const char* B_SCENE_N_SAMPLE = "00.SampleScene";
+inline constexpr const char* B_SCENE_N_LEVEL_EDITOR = "91.LevelEditorScene";
+
+// Seconds before each stage of a boot step, and of the fade between scenes.
+inline constexpr float B_DELAY_BOOT_STAGE = 0.15f;
+inline constexpr float B_DURATION_SCREEN_FADE = 0.15f;
+
+}  // namespace KCDefine

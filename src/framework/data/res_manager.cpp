@@ -1,0 +1,73 @@
+#include "framework/data/res_manager.h"
+
+#include "foundation/values/collections.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/error.h"
+#include "platform/render/font.h"
+#include "platform/render/material.h"
+#include "platform/render/sprite.h"
+
+namespace {
+
+template <class... T>
+void AddPathLoaders(CResManager& a_oManager) {
+    (a_oManager.AddResCreator<T>(engine::assets::Load<T>), ...);
+}
+
+}  // namespace
+
+void CResManager::OnCreate() {
+    CSingleton::OnCreate();
+    AddResCreator<engine::Shader>(engine::Shader::Find);
+    AddPathLoaders<engine::Font, engine::Sprite, engine::Texture, engine::Material, engine::AudioClip,
+                   engine::TextAsset, engine::Template, engine::SpriteAtlas, engine::DataAsset>(*this);
+    AddRes("Sprite", engine::Sprite::White());
+}
+
+void CResManager::LoadSpriteAtlas(const std::string& a_oFilePath, bool a_bIsAutoLoadSprites) {
+    const auto oAtlas = RequireRes<engine::SpriteAtlas>(a_oFilePath);
+    if (a_bIsAutoLoadSprites) {
+        for (const auto& oSprite : oAtlas->Sprites()) {
+            AddRes(oSprite->Name(), oSprite);
+        }
+    }
+}
+
+void CResManager::Reset() {
+    for (const auto& [oType, oResDict] : m_oResDictContainer) {
+        DoRemoveResources(oType, true);
+    }
+}
+
+CResManager::Res CResManager::DoGetRes(std::type_index a_oType, const std::string& a_oKey,
+                                       bool a_bIsAutoCreate) {
+    auto& oResDict = m_oResDictContainer[a_oType];
+    if (const auto oEntry = oResDict.find(a_oKey); oEntry != oResDict.end()) {
+        return oEntry->second;
+    }
+    const auto oCreator = m_oResCreatorDict.find(a_oType);
+    if (!a_bIsAutoCreate || oCreator == m_oResCreatorDict.end()) {
+        throw engine::Error(a_oKey + ": this resource has not been loaded");
+    }
+    return oResDict[a_oKey] = oCreator->second(a_oKey);
+}
+
+void CResManager::DoAddRes(std::type_index a_oType, const std::string& a_oKey, Res a_oRes,
+                           bool a_bIsReplace) {
+    CExtension::ExAddVal(m_oResDictContainer[a_oType], a_oKey, std::move(a_oRes), a_bIsReplace);
+}
+
+void CResManager::DoRemoveRes(std::type_index a_oType, const std::string& a_oKey, bool a_bIsAutoUnload) {
+    const auto oEntry = m_oResDictContainer[a_oType].extract(a_oKey);
+    if (oEntry && a_bIsAutoUnload) {
+        engine::assets::Unload(oEntry.mapped().get());
+    }
+}
+
+void CResManager::DoRemoveResources(std::type_index a_oType, bool a_bIsAutoUnload) {
+    for (const auto& [oKey, oRes] : std::exchange(m_oResDictContainer[a_oType], {})) {
+        if (a_bIsAutoUnload) {
+            engine::assets::Unload(oRes.get());
+        }
+    }
+}
