@@ -1,0 +1,66 @@
+#include "framework/data/tables/table_rows.h"
+
+#include "foundation/serialization/record_files.h"
+#include "foundation/values/format.h"
+#include "foundation/values/text.h"
+#include "framework/data/res_manager.h"
+#include "platform/assets/text_asset.h"
+
+const std::string& CTableRow::GetStr(std::string_view a_oColumn) const {
+    const auto oFound = m_oCells.find(a_oColumn);
+    if (oFound == m_oCells.end()) {
+        Fail(a_oColumn, "is missing");
+    }
+    return oFound->second;
+}
+
+int CTableRow::GetInt(std::string_view a_oColumn) const {
+    const auto oVal = CExtension::ExToTryIntVal(GetStr(a_oColumn));
+    if (!oVal) {
+        Fail(a_oColumn, "is not an integer");
+    }
+    return *oVal;
+}
+
+float CTableRow::GetFlt(std::string_view a_oColumn) const {
+    const auto oVal = CExtension::ExToTryFltVal(GetStr(a_oColumn));
+    if (!oVal) {
+        Fail(a_oColumn, "is not a number");
+    }
+    return *oVal;
+}
+
+void CTableRow::Fail(std::string_view a_oColumn, std::string_view a_oProblem) const {
+    const std::string oID = CAccessExtension::ExGetVal(m_oCells, "ID", "");
+    throw engine::Error(CFunc::Format("\"{0}\" {1} in the row \"{2}\"", a_oColumn, a_oProblem, oID));
+}
+
+namespace CFunc {
+namespace {
+
+void EnumerateRows(const std::string& a_oFileName, std::string_view a_oCSVStr,
+                   const TableRowCallback& a_oCallback) {
+    NameFileInErrors(a_oFileName, [&] {
+        for (const CSVParser::Row& oCells : CSVParser::Parse(a_oCSVStr)) {
+            a_oCallback(CTableRow(oCells));
+        }
+    });
+}
+
+}  // namespace
+
+void ReadTableRows(const std::string& a_oFilePath, const TableRowCallback& a_oCallback) {
+    EnumerateRows(a_oFilePath, ReadStr(a_oFilePath), a_oCallback);
+}
+
+void ReadTableRowsFromRes(const std::string& a_oFilePath, const TableRowCallback& a_oCallback) {
+    const auto oText = CResManager::Inst().GetRes<engine::TextAsset>(a_oFilePath);
+    // From here on only this call holds the text, however the reading ends.
+    CResManager::Inst().RemoveRes<engine::TextAsset>(a_oFilePath, true);
+    if (!oText) {
+        engine::assets::FailMissing(a_oFilePath, ".csv");
+    }
+    EnumerateRows(oText->FileName(), oText->Bytes(), a_oCallback);
+}
+
+}  // namespace CFunc
