@@ -15,6 +15,13 @@ struct Product {
     std::string currency;
     // An exact decimal, with "." for its point: "0.99".
     std::string price;
+    // In the player's language.
+    std::string title{};
+    bool available = false;
+    // The player owns it, or has paid for it and the app has not yet confirmed that.
+    bool has_receipt = false;
+    // Of its latest purchase.
+    std::string transaction_id{};
 };
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+#include "framework/native/device_msg_receiver.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/error.h"
+#include "platform/services/native.h"
+
+void CDeviceMsgReceiver::AddCallback(const std::string& a_oKey, MsgCallback a_oCallback) {
+    m_oCallbackDict.try_emplace(a_oKey, std::move(a_oCallback));
+}
+
+void CDeviceMsgReceiver::RemoveCallback(const std::string& a_oKey) {
+    m_oCallbackDict.erase(a_oKey);
+}
+
+void CDeviceMsgReceiver::HandleDeviceMsg(const std::string& a_oMsg) {
+    const auto oReply = nlohmann::json::parse(a_oMsg, nullptr, false);
+    if (!oReply.is_object()) {
+        throw engine::Error("the native plugin's answer is not a JSON object");
+    }
+    const std::string oCmd = oReply.value("Cmd", "");
+    const std::string oMsg = oReply.value("Msg", "");
+
+    Post("DeviceMRHandleMsgCallback_" + oCmd, [this, oCmd, oMsg] {
+        // Taken out first, so that the callback may send the same command again.
+        if (auto oEntry = m_oCallbackDict.extract(oCmd)) {
+            CFunc::Invoke(oEntry.mapped(), oCmd, oMsg);
+        }
+    });
+}
+
+void CDeviceMsgReceiver::OnMessage(std::string_view a_oName, const std::any& a_oArg) {
+    if (a_oName == engine::NativePlugin::kAnswerMessage) {
+        HandleDeviceMsg(std::any_cast<const std::string&>(a_oArg));
+    }
+}
