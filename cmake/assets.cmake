@@ -20,5 +20,13 @@ foreach(name IN LISTS asset_names)
   pipeloom_copy_asset(${PROJECT_SOURCE_DIR}/assets/${name} ${name})
 endforeach()
 
+foreach(face Quicksand-Medium.ttf Quicksand-Bold.ttf Loma.otf Loma-Bold.otf
+             NanumSquareRoundR.ttf NanumSquareRoundB.ttf NanumGothic.ttf)
+  find_file(FONT_${face} ${face} REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts
+    PATH_SUFFIXES truetype/quicksand opentype/tlwg truetype/nanum)
+  pipeloom_copy_asset(${FONT_${face}} Fonts/Faces/${face})
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${copied_assets})
 install(DIRECTORY ${PIPELOOM_ASSET_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/pipeloom)

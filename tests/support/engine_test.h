@@ -2,12 +2,14 @@
 // anything logs an error that it has not taken.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/base/geometry.h"
+#include "platform/base/event.h"
+#include "platform/host/windowless_host.h"
 #include "platform/scene/object.h"
 #include "support/paths.h"
 
@@ -39,6 +41,15 @@ protected:
 
     // The messages of the errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors();
+
+    engine::WindowlessHost& Host() { return *host_; }
+
+private:
+    TempDir folder_;
+    std::vector<std::string> errors_;
+    engine::ListenerId log_listener_;
+    std::optional<engine::WindowlessHost> host_;
+    int built_count_ = 0;
 };
 
 }  // namespace test

@@ -5,6 +5,7 @@
 
 #include "foundation/records.h"
 #include "platform/base/geometry.h"
+#include "platform/render/sorting.h"
 
 namespace KCDefine {
 
@@ -12,10 +13,7 @@ inline constexpr std::array<std::string_view, 5> U_TAGS{"Enemy", "Obstacle", "UI
                                                         "SceneManager"};
 
 // Back to front.
-inline constexpr std::array<std::string_view, 16> U_SORTING_LAYERS{
-    "Underground",   "Background", "Default",        "Foreground",    "Overground", "Top",
-    "Topmost",       "Abs",        "UndergroundUIs", "BackgroundUIs", "DefaultUIs", "ForegroundUIs",
-    "OvergroundUIs", "TopUIs",     "TopmostUIs",     "AbsUIs"};
+inline constexpr auto U_SORTING_LAYERS = engine::kSortingLayers;
 
 inline const STSortingOrderInfo U_SORTING_OI_OBJS_CANVAS{0, "Default"};
 inline const STSortingOrderInfo U_SORTING_OI_UIS_CANVAS{0, "DefaultUIs"};

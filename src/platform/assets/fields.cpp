@@ -136,6 +136,15 @@ void ReadValue(const Value& value, Vec3& target) {
     ReadVector(value, target);
 }
 
+void ReadValue(const Value& value, Insets& insets) {
+    std::vector<float> sides;
+    ReadValue(value, sides);
+    if (sides.size() != 4) {
+        value.spot.Fail("expected [left, top, right, bottom]");
+    }
+    insets = {sides[0], sides[1], sides[2], sides[3]};
+}
+
 void ReadValue(const Value& value, Color& target) {
     const std::string_view text = value.Text();
     const auto color = text.starts_with('#') ? ParseColor(text) : PaletteColor(text);

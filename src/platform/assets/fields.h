@@ -96,6 +96,8 @@ void ReadValue(const Value& value, std::string& target);
 void ReadValue(const Value& value, Vec2& target);
 // [x, y, z], [x, y] which leaves z as it is, or one number for all.
 void ReadValue(const Value& value, Vec3& target);
+// [left, top, right, bottom]
+void ReadValue(const Value& value, Insets& insets);
 // "#rrggbb", "#rrggbbaa", or a name from the palette.
 void ReadValue(const Value& value, Color& target);
 // A path as `Object::Find` takes it, looked up below the component's object, then below each ancestor.

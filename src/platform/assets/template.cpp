@@ -36,15 +36,12 @@ struct RectFields {
 };
 
 void Stretch(RectFields& rect, const Value& margins) {
-    std::vector<float> sides;
+    Insets sides;
     ReadValue(margins, sides);
-    if (sides.size() != 4) {
-        margins.spot.Fail("expected [left, top, right, bottom]");
-    }
-    const Vec2 lower_left(sides[0], sides[3]);
+    const Vec2 lower_left(sides.left, sides.bottom);
     rect.anchor_min = {0, 0};
     rect.anchor_max = {1, 1};
-    rect.size = -lower_left - Vec2(sides[2], sides[1]);
+    rect.size = -lower_left - Vec2(sides.right, sides.top);
     rect.position = lower_left + rect.size * rect.pivot;
 }
 

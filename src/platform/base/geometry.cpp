@@ -15,6 +15,10 @@ Box Enclose(const Box& local, const Placement& placement) {
     return {center - reach, center + reach};
 }
 
+Box Intersect(const Box& a, const Box& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
 bool Approximately(float a, float b) {
     constexpr float kRelative = 1e-6f;
     constexpr float kAbsolute = 8 * std::numeric_limits<float>::denorm_min();

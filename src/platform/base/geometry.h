@@ -28,7 +28,18 @@ struct Box {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool operator==(const Box&) const = default;
+};
+
+// Distances inward from the four edges.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool operator==(const Insets&) const = default;
 };
 
 // Where an object's local plane lies in the world: the images of its two unit axes and of its origin.
@@ -44,6 +55,9 @@ struct Placement {
 
 // The smallest upright box around `local` once it is placed.
 Box Enclose(const Box& local, const Placement& placement);
+
+// What two boxes have in common; its size is zero or less when that is nothing.
+Box Intersect(const Box& a, const Box& b);
 
 // Equal but for the rounding of a few float operations.
 bool Approximately(float a, float b);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/geometry.h"
 
@@ -30,6 +31,20 @@ struct DeviceRequests {
     bool apply_expensive_changes = false;
     bool multi_touch = false;
     bool never_sleep = false;
+};
+
+// What a host makes the phone out to be.
+struct DeviceSettings {
+    std::string app_id;
+    std::string data_dir;
+    std::string services_dir;
+    // Searched in this order; the last holds the built assets.
+    std::vector<std::string> asset_dirs;
+    Int2 screen{720, 1280};
+    int refresh_rate = 60;
+    std::string graphics_name = "software";
+    // Without it, a URL is only recorded.
+    std::function<void(const std::string&)> open_url;
 };
 
 namespace device {
@@ -68,6 +83,12 @@ DeviceRequests& Requests();
 
 // The app ends after this frame.
 void Quit();
+
+// For the hosts. Language and country are read from the locale variables here.
+void Configure(DeviceSettings settings);
+bool QuitRequested();
+// What `OpenUrl` has accepted, oldest first.
+const std::vector<std::string>& OpenedUrls();
 
 }  // namespace device
 }  // namespace engine

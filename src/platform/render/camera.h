@@ -24,7 +24,7 @@ public:
         bool is_overlay = false;
         // Objects all lie on layer 0: without bit 0 the camera shows no renderers.
         std::uint32_t culling_mask = ~0u;
-        // The part of the screen that it fills, in fractions.
+        // These three are only carried: a flat game on one screen has no use for them.
         Box viewport{{0, 0}, {1, 1}};
         float near_plane = 0.1f;
         float far_plane = 1000;
@@ -42,6 +42,9 @@ public:
 private:
     Settings settings_;
 };
+
+// The part of the world that the screen shows.
+Box VisibleWorld();
 
 // Screen points are pixels from the bottom left.
 Vec2 ScreenToWorld(Vec2 screen);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Face;
+
 // A typeface: a JSON file that lists font files, each a fallback for what those before it cannot show.
 class Font final : public Asset {
 public:
@@ -11,6 +13,14 @@ public:
     static constexpr std::string_view kDefaultPath = "Fonts/Global/G_Font";
 
     Font(std::string path, const resources::File& file);
+
+    // The first that has the character, or else the first of all.
+    std::shared_ptr<Face> FaceFor(char32_t character);
+
+private:
+    std::vector<std::string> face_paths_;
+    // The first few of those: a fallback is large, and is loaded when a character needs it.
+    std::vector<std::shared_ptr<Face>> faces_;
 };
 
 // Whether the UTF-8 text holds a Thai letter.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
 
 namespace engine {
 
@@ -20,10 +21,20 @@ public:
 
     void Play(bool with_children = true);
     void Stop(bool with_children = true);
-    bool IsPlaying() const;
+    bool IsPlaying() const { return is_playing_; }
 
 private:
+    void OnFrame() override;
     void Draw(DrawList& list) const override;
+    void SetPlaying(bool playing, bool with_children);
+
+    std::shared_ptr<Sprite> sprite_;
+    Color color_ = kWhite;
+    int count_ = 12;
+    float speed_ = 200;
+    float lifetime_ = 0.6f;
+    float age_ = 0;
+    bool is_playing_ = false;
 };
 
 }  // namespace engine

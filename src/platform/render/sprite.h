@@ -7,16 +7,8 @@
 
 namespace engine {
 
-// Distances inward from the four edges.
-struct Insets {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-};
-
 // An SVG picture. It is rasterised when it is drawn, at the size it has on screen.
-class Sprite final : public Asset {
+class Sprite final : public Asset, public std::enable_shared_from_this<Sprite> {
 public:
     static constexpr std::string_view kExtensions[] = {".svg"};
 
@@ -29,10 +21,17 @@ public:
     Vec2 Size() const { return size_; }
     // The edges that keep their size when it is stretched: the root element's "data-slice".
     const Insets& Slices() const { return slices_; }
-    const std::string& Svg() const { return svg_; }
+    // Solid white from edge to edge, which the root element says with "data-plain": it is filled, not copied.
+    bool IsPlain() const { return is_plain_; }
+    // Its SVG text, stretched to that many pixels.
+    std::string SvgAt(Int2 pixels) const;
 
 private:
     std::string svg_;
+    // Where the root element's attributes end.
+    std::size_t root_end_ = 0;
+    bool has_view_box_ = false;
+    bool is_plain_ = false;
     Vec2 size_;
     Insets slices_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/base/geometry.h"
@@ -24,10 +25,29 @@ struct TextStyle {
 
 class TextLayout {
 public:
+    // A stretch of one line in one face, size and colour.
+    struct Run {
+        std::string text;
+        std::shared_ptr<Face> face;
+        float size = 0;
+        std::optional<Color> color;
+        // The left end of its baseline, from the layout's upper left corner.
+        Vec2 origin;
+        float width = 0;
+    };
+
     TextLayout(std::string_view text, const TextStyle& style);
 
+    const std::vector<Run>& Runs() const { return runs_; }
+
     // The box around all lines, in local units.
-    Vec2 Size() const;
+    Vec2 Size() const { return size_; }
+
+private:
+    void AddLine(std::vector<Run> line, const TextStyle& style);
+
+    std::vector<Run> runs_;
+    Vec2 size_;
 };
 
 }  // namespace engine

@@ -7,22 +7,31 @@
 namespace engine {
 
 // Shows its state by tinting the graphics on and below its object.
-class Button final : public Component, public PressHandler, public ClickHandler {
+class Button final : public Element, public PressHandler, public ClickHandler {
 public:
     void Read(Fields& fields) override;
+    void OnDisable() override { pressed_ = false; }
+    void Shape(Appearance& appearance) const override;
 
     // One that is not interactable still takes the press, and does nothing with it.
-    bool IsInteractable() const;
+    bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable);
     void SetDisabledColor(Color color);
     // The first graphic on or below its object.
     Graphic* TargetGraphic() const;
 
-    Event<>& Clicked();
+    Event<>& Clicked() { return clicked_; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnClick(const PointerEvent& event) override;
+
+private:
+    bool interactable_ = true;
+    bool pressed_ = false;
+    Color pressed_color_{0.75f, 0.75f, 0.75f, 1};
+    Color disabled_color_{0.58f, 0.58f, 0.58f, 1};
+    Event<> clicked_;
 };
 
 }  // namespace engine

@@ -13,17 +13,27 @@ public:
     enum class FillOrigin { kStart, kEnd };
 
     void Read(Fields& fields) override;
+    void Draw(DrawList& list, const Appearance& appearance, Color color) const override;
 
-    const std::shared_ptr<Sprite>& GetSprite() const;
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite);
     // Gives the rectangle the sprite's own size.
     void SetNativeSize();
 
     void SetFill(Fill fill);
-    FillOrigin GetFillOrigin() const;
+    FillOrigin GetFillOrigin() const { return fill_origin_; }
     // The share that is drawn, from 0 to 1.
-    float FillAmount() const;
+    float FillAmount() const { return fill_amount_; }
     void SetFillAmount(float amount);
+    // That share of the rectangle, in world space.
+    Box FilledBox() const;
+
+private:
+    std::shared_ptr<Sprite> sprite_;
+    bool keeps_aspect_ = false;
+    Fill fill_ = Fill::kNone;
+    FillOrigin fill_origin_ = FillOrigin::kStart;
+    float fill_amount_ = 1;
 };
 
 }  // namespace engine

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/base/geometry.h"
 #include "platform/scene/component.h"
 
 namespace engine {
 
 class ListView;
+class ScrollView;
 class Template;
 
 // Base of the component on the root of a cell's template.
@@ -25,13 +30,38 @@ protected:
 class ListView final : public Component {
 public:
     void Read(Fields& fields) override;
+    void OnEnable() override { ShowVisibleCells(); }
+    void OnResized() override { ShowVisibleCells(); }
 
     // `source` is a component that implements `ListSource`.
-    void SetSource(Component* source);
+    void SetSource(Component* source) { source_ = source; }
     // Asks the source afresh and goes back to the top. Works while the list is hidden, too.
     void Reload();
     // A cell of that template that is out of sight, or a new one.
     ListCell* TakeCell(const Template& origin);
+
+private:
+    struct Cell {
+        Handle<ListCell> component;
+        std::string origin;
+        // Negative while it waits out of sight.
+        int index = -1;
+    };
+    struct Span {
+        float top;
+        float bottom;
+    };
+
+    void ShowVisibleCells();
+    void Show(int index);
+
+    Handle<ScrollView> view_;
+    Handle<Component> source_;
+    float spacing_ = 0;
+    Insets padding_;
+    // Of every row, from the content's top.
+    std::vector<Span> spans_;
+    std::vector<Cell> cells_;
 };
 
 }  // namespace engine

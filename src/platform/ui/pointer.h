@@ -35,6 +35,7 @@ protected:
     ~ClickHandler() = default;
 };
 
+// While a press lasts: the pointer comes onto the pressed object, or leaves it.
 class HoverHandler {
 public:
     virtual void OnPointerEnter(const PointerEvent& event) = 0;
@@ -44,13 +45,16 @@ protected:
     ~HoverHandler() = default;
 };
 
-// On the pressed object itself, a drag starts with the first move. On an ancestor it starts past a small
-// threshold, goes to the nearest one that accepts its direction, and cancels the click.
+// Where the pressed object itself accepts both directions, a drag starts with the first move. Otherwise it
+// starts past a small threshold, goes to the nearest object that accepts its direction, and ends the press
+// unclicked.
 class DragHandler {
 public:
     enum class Axis { kHorizontal, kVertical };
 
     virtual bool AcceptsDrag(Axis /*axis*/) const { return true; }
+    // A press on or below its object, whoever takes it.
+    virtual void OnPressWithin() {}
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
@@ -68,7 +72,12 @@ protected:
 };
 
 // Pointer input is delivered only while an event system with an input module on its object is running.
-class EventSystem final : public Component {};
+class EventSystem final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 class InputModule final : public Component {};
 
 }  // namespace engine

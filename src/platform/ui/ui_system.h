@@ -1,6 +1,7 @@
 // What the hosts and the frame loop ask of the UI. Positions are screen pixels from the bottom left.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class DrawList;
+class Entity;
 class Object;
 
 namespace input {
@@ -23,6 +25,9 @@ void PressBackKey();
 
 // Whether the back key went down for this frame.
 bool BackKeyDown();
+// While `owner` lives and is the latest to have asked, the key goes to `listener` and the game sees nothing
+// of it.
+void CaptureBackKey(const Entity* owner, std::function<void()> listener);
 
 // For the runtime: delivers what is queued.
 void Dispatch();

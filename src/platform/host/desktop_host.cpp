@@ -1,0 +1,171 @@
+#include "platform/host/desktop_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/mixer.h"
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/base/redraw.h"
+#include "platform/host/error_notice.h"
+#include "platform/host/runtime.h"
+#include "platform/host/screen.h"
+#include "platform/host/window.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// After a stall, the game goes on from where it was.
+constexpr Seconds kLongestFrame{1.0 / 3};
+
+void OpenInSystem(const std::string& url) {
+    // It may wait for the program that it starts.
+    std::thread([url] {
+        if (SDL_OpenURL(url.c_str()) != 0) {
+            Log(LogType::kWarning, std::string("cannot open an address: ") + SDL_GetError());
+        }
+    }).detach();
+}
+
+class DesktopLoop {
+public:
+    DesktopLoop(Window& window, ErrorNotice& notice) : window_(window), notice_(notice) {}
+
+    void Run() {
+        while (!device::QuitRequested()) {
+            HandleEvents();
+            if (!runtime_.IsPaused()) {
+                Frame();
+            }
+        }
+    }
+
+private:
+    void HandleEvents() {
+        SDL_Event event;
+        // In the background there is nothing to do until something happens.
+        while (!device::QuitRequested() &&
+               (runtime_.IsPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+            Handle(event);
+        }
+    }
+
+    void Frame() {
+        const Clock::time_point now = Clock::now();
+        runtime_.Frame(std::min<Seconds>(now - std::exchange(last_frame_, now), kLongestFrame).count());
+        if (TakeRedrawRequest()) {
+            Draw();
+        }
+        const int rate = clock::TargetFrameRate() > 0 ? clock::TargetFrameRate() : device::RefreshRate();
+        next_frame_ = std::max(next_frame_ + std::chrono::round<Clock::duration>(Seconds(1.0 / rate)), now);
+        std::this_thread::sleep_until(next_frame_);
+    }
+
+    void Draw() {
+        CollectScreen(list_);
+        if (!Contain([&] { notice_.Draw(list_); })) {
+            window_.SetTitle(notice_.Message());
+        }
+        Contain([&] { window_.Present(list_); });
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return device::Quit();
+            case SDL_WINDOWEVENT:
+                return HandleWindow(event.window);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                return HandleButton(event.button);
+            case SDL_MOUSEMOTION:
+                pointer_ = window_.ToScreen({event.motion.x, event.motion.y});
+                return input::PointerMove(pointer_);
+            case SDL_MOUSEWHEEL:
+                return input::Wheel(pointer_, {event.wheel.preciseX, event.wheel.preciseY});
+            case SDL_KEYDOWN:
+                if (!event.key.repeat &&
+                    (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                    notice_.Message().empty() ? input::PressBackKey() : notice_.Dismiss();
+                }
+                return;
+            default:
+                return;
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) {
+            return;
+        }
+        pointer_ = window_.ToScreen({event.x, event.y});
+        if (event.state == SDL_RELEASED) {
+            input::PointerUp(pointer_);
+        } else if (!notice_.Message().empty()) {
+            notice_.Dismiss();
+        } else if (device::SafeArea().Contains(pointer_)) {
+            input::PointerDown(pointer_);
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event) {
+        RequestRedraw();
+        switch (event.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                return SetPaused(true);
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                return SetPaused(false);
+            default:
+                return;
+        }
+    }
+
+    void SetPaused(bool paused) {
+        if (paused != runtime_.IsPaused()) {
+            input::CancelPointer();
+            mixer::Suspend(paused);
+            runtime_.SetPaused(paused);
+            last_frame_ = next_frame_ = Clock::now();
+        }
+    }
+
+    Window& window_;
+    ErrorNotice& notice_;
+    Runtime runtime_;
+    DrawList list_;
+    Vec2 pointer_;
+    Clock::time_point last_frame_ = Clock::now();
+    Clock::time_point next_frame_ = last_frame_;
+};
+
+}  // namespace
+
+void RunOnDesktop(DeviceSettings device, const WindowSettings& settings, const std::function<void()>& start) {
+    ErrorNotice notice;
+    Window window(settings.title, device.screen);
+    device.refresh_rate = window.RefreshRate();
+    device.graphics_name = window.RendererName();
+    device.open_url = OpenInSystem;
+    device::Configure(std::move(device));
+
+    Contain([&] { window.SetIcon(*assets::Require<Sprite>(settings.icon_path)); });
+    if (!mixer::Open()) {
+        Log(LogType::kWarning, "there is no sound device, so the game is silent");
+    }
+    {
+        DesktopLoop loop(window, notice);
+        Contain(start);
+        loop.Run();
+    }
+    mixer::Close();
+}
+
+}  // namespace engine

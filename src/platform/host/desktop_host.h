@@ -1,0 +1,20 @@
+// The phone as a window on the desktop, on the real clock.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/host/device.h"
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title;
+    std::string icon_path;
+};
+
+// Opens the window and calls `start`, then runs until the window is closed or the app quits. Throws when
+// there is no display.
+void RunOnDesktop(DeviceSettings device, const WindowSettings& window, const std::function<void()>& start);
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/render/face.h"
+
+#include <cmath>
+
+#include <SDL_ttf.h>
+
+#include "platform/base/error.h"
+#include "platform/render/font.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMeasuringSize = 128;
+
+void SetScript(TTF_Font* font, const std::string& text) {
+    TTF_SetFontScriptName(font, IsThai(text) ? "Thai" : "Latn");
+}
+
+}  // namespace
+
+Face::Face(std::string path, resources::File file)
+    : Asset(std::move(path)),
+      bytes_(std::move(file.bytes)),
+      measuring_(Open(file.name)),
+      drawing_(Open(file.name)) {
+    TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
+    TTF_SetFontHinting(drawing_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+}
+
+Face::Opened Face::Open(const std::string& file_name) const {
+    // Never shut down, since a static may hold a font until the process ends.
+    static const bool is_ready = TTF_Init() == 0;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    Opened font(is_ready ? TTF_OpenFontRW(stream, 1, kMeasuringSize) : nullptr, TTF_CloseFont);
+    if (!font) {
+        throw Error(file_name + ": " + TTF_GetError());
+    }
+    return font;
+}
+
+bool Face::Has(char32_t character) const {
+    return TTF_GlyphIsProvided32(measuring_.get(), character) != 0;
+}
+
+float Face::Width(const std::string& text) const {
+    int width = 0;
+    SetScript(measuring_.get(), text);
+    TTF_SizeUTF8(measuring_.get(), text.c_str(), &width, nullptr);
+    return static_cast<float>(width) / kMeasuringSize;
+}
+
+Face::Glyphs Face::Render(const std::string& text, float pixel_size) const {
+    // A size is a whole number of points; at 36 dots an inch a point is half a pixel.
+    constexpr int kDpi = 36;
+    TTF_SetFontSizeDPI(drawing_.get(), static_cast<int>(std::lround(pixel_size * 2)), kDpi, kDpi);
+    SetScript(drawing_.get(), text);
+    return {TTF_RenderUTF8_Blended(drawing_.get(), text.c_str(), {255, 255, 255, 255}),
+            TTF_FontAscent(drawing_.get())};
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "platform/render/font.h"
+
+#include "platform/assets/data_asset.h"
+#include "platform/assets/fields.h"
+#include "platform/render/face.h"
+
+namespace engine {
+
+Font::Font(std::string path, const resources::File& file) : Asset(std::move(path)) {
+    DataAsset(Path(), file).Read([&](Fields& fields) {
+        fields.Read("faces", face_paths_);
+        if (face_paths_.empty()) {
+            fields.Fail("expected a list of \"faces\"");
+        }
+    });
+}
+
+std::shared_ptr<Face> Font::FaceFor(char32_t character) {
+    for (std::size_t i = 0; i < face_paths_.size(); ++i) {
+        if (i == faces_.size()) {
+            faces_.push_back(assets::Require<Face>(face_paths_[i]));
+        }
+        if (faces_[i]->Has(character)) {
+            return faces_[i];
+        }
+    }
+    return faces_.front();
+}
+
+bool IsThai(std::string_view text) {
+    // U+0E00 to U+0E7F are the three-byte sequences that begin so.
+    return text.find("\xE0\xB8") != text.npos || text.find("\xE0\xB9") != text.npos;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "platform/assets/template.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/assets/component_types.h"
+#include "platform/assets/fields.h"
+#include "platform/assets/text_asset.h"
+#include "platform/base/error.h"
+#include "platform/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Sample final : Component {
+    void Read(Fields& fields) override {
+        fields.Read("count", count);
+        fields.Read("color", color);
+        fields.Read("target", target);
+    }
+
+    int count = 0;
+    Color color;
+    Handle<Object> target;
+};
+
+class TemplateTest : public test::EngineTest {
+protected:
+    TemplateTest() { RegisterComponent<Sample>("Sample"); }
+};
+
+TEST_F(TemplateTest, BuiltFromOthersWithOverridesAndItsOwnReferences) {
+    AddAsset("Row.json", R"({"components": {"Sample": {"count": 1, "color": "#ff000080", "target": "Label"}},
+                             "children": [{"name": "Label", "rect": {"size": [10, 10]}}]})");
+    Object* list = Build(R"({"children": [
+        {"name": "A", "template": "Row"},
+        {"name": "B", "template": "Row", "components": {"Sample": {"count": 2}}, "children": [{"name": "More"}]},
+        {"name": "C", "template": "Row", "components": {"Sample": null}}],
+        "overrides": {"B/Label": {"rect": {"position": [5, 0]}}}})");
+
+    const Sample* b = list->Find("B")->Get<Sample>();
+    EXPECT_EQ(b->count, 2);
+    EXPECT_EQ(b->color, Color(1, 0, 0, 128 / 255.0f));
+    EXPECT_EQ(b->target, list->Find("B/Label"));
+    EXPECT_EQ(b->target->GetRect()->WorldBox(), (Box{{0, -5}, {10, 5}}));
+    EXPECT_EQ(list->Find("B/More")->SiblingIndex(), 1);
+    EXPECT_EQ(list->Find("A/Label")->GetRect()->AnchoredPosition(), Vec2(0, 0));
+    EXPECT_EQ(list->Find("C")->Get<Sample>(), nullptr);
+}
+
+TEST_F(TemplateTest, FaultNamesTheFileAndTheSpotAndLeavesNothingBehind) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("components": {"Smaple": {}})", "Bad.json: X/Smaple: unknown component"},
+        {R"("components": {"Sample": {"cuont": 1}})", "Bad.json: X/Sample/cuont: unknown field"},
+        {R"("components": {"Sample": {"count": 1e12}})", "Bad.json: X/Sample/count: expected a whole"},
+        {R"("components": {"Sample": {"color": "#12"}})", "Bad.json: X/Sample/color"},
+        {R"("components": {"Sample": {"target": "Y"}})", "Bad.json: X/Sample/target: there is no object"},
+        {R"("rect": {"size": [1, "2"]})", "Bad.json: X/rect/size[1]: expected a number"},
+        {R"("overrides": {"Y": {}})", "Bad.json: X/overrides/Y: there is no such object"},
+        {R"("template": "Missing")", "Bad.json: X/template: there is no asset Missing"},
+        {R"("template": "Bad")", "Bad.json: is built from itself"},
+        {R"("children": )" + std::string(100000, '['), "Bad.json: nested too deeply"},
+        {R"(oops)", "Bad.json: [json.exception.parse_error"},
+    };
+    for (const auto& [members, message] : cases) {
+        AddAsset("Bad.json", R"({"children": [{"name": "X", )" + members + "}]}");
+        assets::UnloadUnused();
+        RunFrames();
+        EXPECT_THAT([] { assets::Require<Template>("Bad")->Clone(); },
+                    ThrowsMessage<Error>(HasSubstr(message)));
+        EXPECT_EQ(scenes::Find("X"), nullptr) << message;
+    }
+}
+
+TEST_F(TemplateTest, ResourcePathCannotLeaveTheAssetFolders) {
+    for (const char* path : {"../secret", "Tables/../../secret", "/etc/secret"}) {
+        EXPECT_THAT([&] { assets::Load<TextAsset>(path); }, ThrowsMessage<Error>(HasSubstr("cannot leave")));
+    }
+}
+
+}  // namespace
+}  // namespace engine
