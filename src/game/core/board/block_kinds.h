@@ -1,6 +1,8 @@
 // What can stand in a board cell. A colour has the same index, 1 to 15, as a flow and as a target.
 #pragma once
 
+#include "foundation/values/kinds.h"
+
 namespace Pipeloom {
 
 enum class EBlockType : int { NONE = -1, BG, NORM, OBSTACLE, MAX_VAL };
@@ -78,4 +80,38 @@ constexpr bool IsWall(EBlockKinds a_eKinds) {
 }
 
 }  // namespace Access
+
+namespace Extension {
+
+constexpr EBlockType ExKindsToType(EBlockKinds a_eSender) {
+    return static_cast<EBlockType>(CExtension::ExKindsToType(static_cast<int>(a_eSender)));
+}
+
+constexpr EBlockKinds ExKindsToBaseKinds(EBlockKinds a_eSender) {
+    return static_cast<EBlockKinds>(CExtension::ExKindsToBaseKinds(static_cast<int>(a_eSender)));
+}
+
+constexpr EBlockKinds ExKindsToKindsType(EBlockKinds a_eSender) {
+    return static_cast<EBlockKinds>(CExtension::ExKindsToKindsType(static_cast<int>(a_eSender)));
+}
+
+constexpr EBlockKinds ExKindsToSubKindsType(EBlockKinds a_eSender) {
+    return static_cast<EBlockKinds>(CExtension::ExKindsToSubKindsType(static_cast<int>(a_eSender)));
+}
+
+// The same index under another kinds type.
+constexpr EBlockKinds WithKindsType(EBlockKinds a_eKinds, EBlockKinds a_eKindsType) {
+    const int nIdx = static_cast<int>(a_eKinds) - static_cast<int>(ExKindsToKindsType(a_eKinds));
+    return static_cast<EBlockKinds>(static_cast<int>(a_eKindsType) + nIdx);
+}
+
+constexpr EBlockKinds ExFlowToTarget(EBlockKinds a_eSender) {
+    return WithKindsType(a_eSender, EBlockKinds::NORM_TARGET);
+}
+
+constexpr EBlockKinds ExTargetToFlow(EBlockKinds a_eSender) {
+    return WithKindsType(a_eSender, EBlockKinds::BG_FLOW);
+}
+
+}  // namespace Extension
 }  // namespace Pipeloom

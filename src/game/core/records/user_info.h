@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/core/records/base_info.h"
+
+// What the player owns. Change it through CUserInfoStorage, which keeps the amounts within bounds.
+class CUserInfo : public CBaseInfo {
+public:
+    static constexpr const char* KEY_NUM_COINS = "NumCoins";
+    static constexpr const char* KEY_NUM_SALE_COINS = "NumSaleCoins";
+
+    void DescribeSlots(CSlots& a_oSlots) override;
+
+    int NumCoins() const { return GetInt(KEY_NUM_COINS); }
+    void SetNumCoins(int a_nVal) { SetInt(KEY_NUM_COINS, a_nVal); }
+
+    int NumSaleCoins() const { return GetInt(KEY_NUM_SALE_COINS); }
+    void SetNumSaleCoins(int a_nVal) { SetInt(KEY_NUM_SALE_COINS, a_nVal); }
+
+    // By the member name of EItemKinds.
+    tsl::ordered_map<std::string, int> m_oNumItemsDict;
+};
