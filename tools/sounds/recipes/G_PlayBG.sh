@@ -23,4 +23,4 @@ play E2 "G3 C4 E4" "E5 - -  G5 - - A5 -"
 play F2 "A3 C4 E4" "G5 - -  E5 - - C5 -"
 play D3 "A3 C4 F4" "D5 - -  E5 - - C5 -"
 play G2 "G3 C4 D4" "D5 - -  -  - - -  -"
-loop $now -8 65
+loop $now -10 65
