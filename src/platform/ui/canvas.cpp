@@ -13,6 +13,8 @@ void Canvas::Read(Fields& fields) {
     fields.Choose("mode", mode_, {{"overlay", Mode::kOverlay}, {"camera", Mode::kCamera}});
     fields.Read("overridesSorting", overrides_sorting_);
     ReadSorting(fields, sorting_);
+    // Children are created before their parents, and should find their rectangles at their true size.
+    FitScreen();
 }
 
 void Canvas::OnEnable() {
@@ -60,6 +62,10 @@ void Canvas::FitScreen() {
 
 void CanvasScaler::Read(Fields& fields) {
     scales_with_screen_ = fields.Read("referenceSize", reference_size_);
+    // Unless the canvas has yet to read its own fields.
+    if (GetObject()->EnsureRect().IsDriven()) {
+        Apply();
+    }
 }
 
 void CanvasScaler::SetScalesWithScreen(bool scales) {

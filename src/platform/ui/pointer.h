@@ -53,8 +53,8 @@ public:
     enum class Axis { kHorizontal, kVertical };
 
     virtual bool AcceptsDrag(Axis /*axis*/) const { return true; }
-    // A press on or below its object, whoever takes it.
-    virtual void OnPressWithin() {}
+    // A press on or below its object, whoever would take it. Answering true keeps it from them all.
+    virtual bool OnPressWithin() { return false; }
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}

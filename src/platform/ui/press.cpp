@@ -70,7 +70,9 @@ Press::Press(Vec2 position)
     : event_{position, position}, hit_(InteractableHit(position)), pressed_(TargetOf(hit_)) {
     for (const Object* object = hit_; object; object = object->Parent()) {
         for (DragHandler* handler : HandlersOn<DragHandler>(object)) {
-            handler->OnPressWithin();
+            if (handler->OnPressWithin()) {
+                pressed_ = nullptr;
+            }
         }
     }
     SetInside(true);

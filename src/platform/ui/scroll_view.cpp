@@ -16,6 +16,7 @@ constexpr float kFrictionRate = 2.5f;
 constexpr float kOverrunFrictionRate = 30;
 constexpr float kVelocityRate = 30;
 constexpr float kRestingSpeed = 20;
+constexpr float kRunningSpeed = 200;
 constexpr float kWheelStep = 140;
 
 float Remaining(float rate, float seconds) {
@@ -25,6 +26,10 @@ float Remaining(float rate, float seconds) {
 // Follows the finger ever less, and never by more than half the view.
 float RubberBand(float overrun, float view_length) {
     return overrun * view_length / (2 * (std::abs(overrun) + view_length));
+}
+
+float UndoRubberBand(float shown, float view_length) {
+    return 2 * shown * view_length / std::max(view_length - 2 * std::abs(shown), 1.0f);
 }
 
 }  // namespace
@@ -66,9 +71,15 @@ bool ScrollView::AcceptsDrag(Axis axis) const {
     return (axis == Axis::kVertical) == IsVertical();
 }
 
+// The press that stops a running list is not meant for the row that happens to be under the finger.
+bool ScrollView::OnPressWithin() {
+    return std::abs(std::exchange(velocity_, 0.0f)) > kRunningSpeed && !target_;
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     JumpTo(offset_);
-    drag_ = {offset_, Along(event.position - event.delta), offset_};
+    const float start = Clamped(offset_) + UndoRubberBand(offset_ - Clamped(offset_), ViewLength());
+    drag_ = {start, Along(event.position - event.delta), offset_};
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

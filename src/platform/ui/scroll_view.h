@@ -28,7 +28,7 @@ public:
     Event<>& Scrolled() { return scrolled_; }
 
     bool AcceptsDrag(Axis axis) const override;
-    void OnPressWithin() override { velocity_ = 0; }
+    bool OnPressWithin() override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -56,6 +56,11 @@ bool IsClippedAway(const Object& object, const Appearance& appearance) {
     return is_scrolled && Intersect(*appearance.clip, object.GetRect()->WorldBox()).IsEmpty();
 }
 
+bool Covers(const Object& object, Vec2 point) {
+    const Box box = object.GetRect()->WorldBox();
+    return !box.IsEmpty() && box.Contains(point);
+}
+
 }  // namespace
 
 Object* HitTest(Vec2 position) {
@@ -67,7 +72,7 @@ Object* HitTest(Vec2 position) {
             return false;
         }
         if (appearance.graphic && appearance.graphic->CatchesHits() &&
-            (!front || appearance.order >= front_order) && object.GetRect()->WorldBox().Contains(point)) {
+            (!front || appearance.order >= front_order) && Covers(object, point)) {
             front = &object;
             front_order = appearance.order;
         }
