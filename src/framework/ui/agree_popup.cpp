@@ -1,0 +1,78 @@
+#include "framework/ui/agree_popup.h"
+
+#include "foundation/scene/widgets.h"
+#include "platform/assets/fields.h"
+#include "platform/host/device.h"
+
+using CExtension::ExFindComponent;
+
+namespace {
+
+void Listen(engine::Object* a_oUIs, const char* a_oBtnName, std::function<void()> a_oCallback) {
+    CExtension::ExAddListener(ExFindComponent<engine::Button>(a_oUIs, a_oBtnName), std::move(a_oCallback));
+}
+
+}  // namespace
+
+void CAgreePopup::STBlock::Setup(std::function<void()> a_oOnTouch) {
+    m_oText = ExFindComponent<engine::Text>(m_oUIs.Get(), "DescText");
+    m_oCheckImg = ExFindComponent<engine::Image>(m_oUIs.Get(), "CheckImg");
+    Listen(m_oUIs, "AgreeBtn", std::move(a_oOnTouch));
+}
+
+void CAgreePopup::STBlock::Update(const std::string& a_oStr) const {
+    m_oText->SetText(a_oStr);
+    m_oCheckImg->GetObject()->SetActive(m_bIsAgree);
+}
+
+void CAgreePopup::Read(engine::Fields& a_oFields) {
+    a_oFields.Read("normUIs", m_oNormUIs);
+    a_oFields.Read("euUIs", m_oEUUIs);
+    a_oFields.Read("servicesUIs", m_stServicesBlock.m_oUIs);
+    a_oFields.Read("privacyUIs", m_stPrivacyBlock.m_oUIs);
+}
+
+void CAgreePopup::OnCreate() {
+    CPopup::OnCreate();
+    SetIsIgnoreNavStackEvent(true);
+    SetIsIgnoreAni(true);
+
+    m_stServicesBlock.Setup(engine::Bind(this, &CAgreePopup::OnTouchNUIsServicesBtn));
+    m_stPrivacyBlock.Setup(engine::Bind(this, &CAgreePopup::OnTouchNUIsPrivacyBtn));
+    Listen(m_oEUUIs, "ServicesBtn", engine::Bind(this, &CAgreePopup::OnTouchEUUIsServicesBtn));
+    Listen(m_oEUUIs, "PrivacyBtn", engine::Bind(this, &CAgreePopup::OnTouchEUUIsPrivacyBtn));
+    Listen(m_oEUUIs, "OKBtn", engine::Bind(this, &CAgreePopup::OnTouchEUUIsOKBtn));
+}
+
+void CAgreePopup::Init(const STParams& a_stParams) {
+    CPopup::Init();
+    m_stParams = a_stParams;
+    UpdateUIsState();
+}
+
+void CAgreePopup::UpdateUIsState() {
+    UpdateNormUIsState();
+    m_oNormUIs->SetActive(m_stParams.m_ePopupType == EAgreePopupType::NORM);
+    m_oEUUIs->SetActive(m_stParams.m_ePopupType == EAgreePopupType::EU);
+    if (m_stServicesBlock.m_bIsAgree && m_stPrivacyBlock.m_bIsAgree) {
+        OnTouchCloseBtn();
+    }
+}
+
+void CAgreePopup::UpdateNormUIsState() {
+    m_stServicesBlock.Update(m_stParams.m_oServices);
+    m_stPrivacyBlock.Update(m_stParams.m_oPrivacy);
+}
+
+void CAgreePopup::Toggle(STBlock& a_stBlock) {
+    a_stBlock.m_bIsAgree = !a_stBlock.m_bIsAgree;
+    UpdateUIsState();
+}
+
+void CAgreePopup::OnTouchEUUIsServicesBtn() {
+    engine::device::OpenUrl(m_stParams.m_oServices);
+}
+
+void CAgreePopup::OnTouchEUUIsPrivacyBtn() {
+    engine::device::OpenUrl(m_stParams.m_oPrivacy);
+}

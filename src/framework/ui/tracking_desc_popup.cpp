@@ -1,0 +1,26 @@
+#include "framework/ui/tracking_desc_popup.h"
+
+#include "foundation/scene/widgets.h"
+
+void CTrackingDescPopup::OnCreate() {
+    CPopup::OnCreate();
+    SetIsIgnoreNavStackEvent(true);
+    SetIsIgnoreAni(true);
+
+    if (m_oCloseBtn) {
+        m_oCloseBtn->GetObject()->SetActive(false);
+    }
+    CExtension::ExAddListener(CExtension::ExFindComponent<engine::Button>(m_oContents.Get(), "NextBtn"),
+                              engine::Bind(this, &CTrackingDescPopup::OnTouchNextBtn));
+}
+
+void CTrackingDescPopup::Init(const STCallbackParams& a_stCallbackParams) {
+    CPopup::Init();
+    m_stCallbackParams = a_stCallbackParams;
+}
+
+void CTrackingDescPopup::OnTouchNextBtn() {
+    if (m_stCallbackParams.m_oCallback) {
+        m_stCallbackParams.m_oCallback(this);
+    }
+}
