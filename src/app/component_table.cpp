@@ -11,6 +11,7 @@
 #include "framework/ui/toast_popup.h"
 #include "framework/ui/touch_widgets.h"
 #include "framework/ui/tracking_desc_popup.h"
+#include "framework/services/banner_ads_correctors.h"
 #include "platform/assets/component_types.h"
 
 using engine::RegisterComponent;
@@ -38,6 +39,8 @@ void RegisterGameComponents() {
     RegisterComponent<CTriggerDispatcher>("CTriggerDispatcher");
 
     // Services
+    RegisterComponent<CBannerAdsPosCorrector>("CBannerAdsPosCorrector");
+    RegisterComponent<CBannerAdsSizeCorrector>("CBannerAdsSizeCorrector");
 
     // Boot chain
 

@@ -1,0 +1,52 @@
+#include "platform/services/local/conditions.h"
+
+#include <exception>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/base/lasting.h"
+#include "platform/base/log.h"
+#include "platform/base/threads.h"
+
+namespace engine::local {
+namespace {
+
+struct Conditions {
+    std::mutex mutex;
+    std::map<Service, Condition> by_service;
+};
+
+Condition ConditionOf(Service service) {
+    auto& conditions = Lasting<Conditions>();
+    const std::lock_guard lock(conditions.mutex);
+    return conditions.by_service[service];
+}
+
+}  // namespace
+
+void SetCondition(Service service, Condition condition) {
+    auto& conditions = Lasting<Conditions>();
+    const std::lock_guard lock(conditions.mutex);
+    conditions.by_service[service] = condition;
+}
+
+Health HealthOf(Service service) {
+    return ConditionOf(service).health;
+}
+
+void Later(Service service, std::function<void()> answer) {
+    RunInBackground(kLatency + ConditionOf(service).delay, std::move(answer));
+}
+
+bool Try(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        Log(LogType::kWarning, std::string("a stand-in service failed: ") + error.what());
+        return false;
+    }
+}
+
+}  // namespace engine::local

@@ -1,0 +1,128 @@
+// The device holds the key of its sign-in, and every request is judged by that key alone.
+#include <sstream>
+
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/error.h"
+#include "platform/services/local/conditions.h"
+#include "platform/services/local/device_note.h"
+#include "platform/services/local/stand_ins.h"
+
+namespace engine::local {
+namespace {
+
+struct SignInState {
+    std::string user;
+    std::string key;
+};
+
+class LocalCloud final : public Cloud {
+public:
+    explicit LocalCloud(SharedDatabase database) : database_(std::move(database)) {}
+
+    TaskOf<bool> CheckDependencies() override {
+        const TaskOf<bool> task;
+        Later(Service::kCloud, [this, task] {
+            const bool ready =
+                HealthOf(Service::kCloud) != Health::kFails && Try([this] { ForgetUnknownSignIn(); });
+            task.Finish(Task::Status::kSucceeded, ready);
+        });
+        return task;
+    }
+
+    std::string UserId() const override { return State().user; }
+
+    Task SignInAnonymously() override {
+        return Request([this] { return Admit("guest-" + RandomKey()); });
+    }
+
+    Task SignIn(const Credential& credential) override {
+        return Request([this, credential] {
+            const auto rows = database_->Run("SELECT user FROM tokens WHERE token = ? AND expiry > ?",
+                                             {credential.access_token, Timestamp()});
+            if (rows.empty()) {
+                throw Error("the access token is unknown or has expired");
+            }
+            return Admit(rows[0][0]);
+        });
+    }
+
+    void SignOut() override { note_.Set(""); }
+
+    TaskOf<std::string> Read(const CloudPath& path) override {
+        return TaskOf<std::string>(Request([this, path, key = State().key] {
+            const std::string node = OwnNode(path, key);
+            const auto rows =
+                database_->Run("SELECT json FROM nodes WHERE node = ? AND user = ?", {node, path.back()});
+            return rows.empty() ? std::string() : rows[0][0];
+        }));
+    }
+
+    Task Write(const CloudPath& path, const std::string& json) override {
+        return Request([this, path, json, key = State().key] {
+            const std::string node = OwnNode(path, key);
+            if (!nlohmann::json::accept(json)) {
+                throw Error("the text for the node " + node + " is not JSON");
+            }
+            database_->Run("REPLACE INTO nodes VALUES (?, ?, ?)", {node, path.back(), json});
+            return std::any();
+        });
+    }
+
+private:
+    // The task faults when `work` throws, and when the service fails or refuses.
+    static Task Request(std::function<std::any()> work) {
+        const Task task;
+        Later(Service::kCloud, [task, work = std::move(work)] {
+            std::any result;
+            const bool done = HealthOf(Service::kCloud) == Health::kWorks && Try([&] { result = work(); });
+            task.Finish(done ? Task::Status::kSucceeded : Task::Status::kFaulted, std::move(result));
+        });
+        return task;
+    }
+
+    SignInState State() const {
+        SignInState state;
+        std::istringstream(note_.Get()) >> state.user >> state.key;
+        return state;
+    }
+
+    bool IsKeyOf(const std::string& user, const std::string& key) const {
+        return !database_->Run("SELECT 1 FROM sign_ins WHERE key = ? AND user = ?", {key, user}).empty();
+    }
+
+    // After the services' folder has been emptied or swapped.
+    void ForgetUnknownSignIn() {
+        const SignInState state = State();
+        if (!IsKeyOf(state.user, state.key) && !state.user.empty()) {
+            SignOut();
+        }
+    }
+
+    std::any Admit(const std::string& user) {
+        const std::string key = RandomKey();
+        database_->Run("INSERT INTO sign_ins VALUES (?, ?)", {key, user});
+        note_.Set(user + " " + key);
+        return {};
+    }
+
+    // The path without its user. Throws unless the key is that user's.
+    std::string OwnNode(const CloudPath& path, const std::string& key) const {
+        if (path.empty() || !IsKeyOf(path.back(), key)) {
+            throw Error("that node does not belong to the user who is signed in");
+        }
+        return fmt::format("{}", fmt::join(path.begin(), path.end() - 1, "/"));
+    }
+
+    const SharedDatabase database_;
+    DeviceNote note_{"cloud"};
+};
+
+}  // namespace
+
+std::unique_ptr<Cloud> MakeCloud(SharedDatabase database) {
+    return std::make_unique<LocalCloud>(std::move(database));
+}
+
+}  // namespace engine::local

@@ -1,0 +1,63 @@
+#include "platform/services/local/local_services.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/local/stand_ins.h"
+
+namespace engine::local {
+namespace {
+
+std::string FirstValue(const std::vector<Database::Row>& rows) {
+    return rows.empty() ? "" : rows[0][0];
+}
+
+}  // namespace
+
+Services MakeServices() {
+    const auto database = std::make_shared<Database>();
+    return {
+        .store = MakeStore(database),
+        .ads = MakeAdNetwork(),
+        .login = MakeLoginProvider(database),
+        .cloud = MakeCloud(database),
+        .events = MakeEventAnalytics(database),
+        .sessions = MakeSessionAnalytics(database),
+        .attribution = MakeAttribution(database),
+        .crashes = MakeCrashReports(database),
+        .usage = MakeUsageStatistics(database),
+        .native = MakeNativePlugin(),
+        .share = MakeShareSheet(),
+    };
+}
+
+std::vector<RecordedEvent> RecordedEvents() {
+    std::vector<RecordedEvent> events;
+    for (const auto& row : Database().Run("SELECT service, name, parameters FROM events ORDER BY id")) {
+        RecordedEvent& event = events.emplace_back(RecordedEvent{row[0], row[1], {}});
+        const auto parameters = nlohmann::ordered_json::parse(row[2]);
+        for (const auto& [key, value] : parameters.items()) {
+            event.parameters.emplace_back(key, value);
+        }
+    }
+    return events;
+}
+
+std::string RecordedSetting(const std::string& service, const std::string& key) {
+    return FirstValue(
+        Database().Run("SELECT value FROM settings WHERE service = ? AND key = ?", {service, key}));
+}
+
+int CountCharges() {
+    return std::stoi(FirstValue(Database().Run("SELECT count(*) FROM charges")));
+}
+
+void PutCloudNode(const std::string& node, const std::string& text) {
+    Database().Run("REPLACE INTO nodes VALUES (?, ?, ?)", {node, kPlayerId, text});
+}
+
+std::string GetCloudNode(const std::string& node) {
+    return FirstValue(
+        Database().Run("SELECT json FROM nodes WHERE node = ? AND user = ?", {node, kPlayerId}));
+}
+
+}  // namespace engine::local

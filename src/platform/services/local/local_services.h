@@ -1,0 +1,36 @@
+// Stand-ins for every outside service, which need no network and no account and take no money.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/services/services.h"
+
+namespace engine::local {
+
+// The device must be configured. Nothing is written until a service is used.
+Services MakeServices();
+
+// The rest looks at the services from their servers' side, for tests and tools, and throws when the services'
+// folder cannot be used.
+
+struct RecordedEvent {
+    // "events", "sessions", "attribution" or "login".
+    std::string service;
+    std::string name;
+    EventParameters parameters;
+};
+
+// Oldest first.
+std::vector<RecordedEvent> RecordedEvents();
+// Empty when that service was never told.
+std::string RecordedSetting(const std::string& service, const std::string& key);
+
+// How often the player has paid.
+int CountCharges();
+
+// The player's node, such as "UserInfos". The text is not checked, so that it can be a damaged one.
+void PutCloudNode(const std::string& node, const std::string& text);
+std::string GetCloudNode(const std::string& node);
+
+}  // namespace engine::local

@@ -1,0 +1,84 @@
+#include "platform/services/local/overlay.h"
+
+#include <cmath>
+
+#include "platform/assets/template.h"
+#include "platform/base/lasting.h"
+#include "platform/services/local/words.h"
+#include "platform/ui/text.h"
+
+namespace engine::local {
+namespace {
+
+constexpr float kSpinnerDegreesPerSecond = -400;
+constexpr float kToastSeconds = 2.5f;
+
+Object* Clone(const std::string& name) {
+    return assets::Require<Template>("Prefabs/Services/" + name)->Clone();
+}
+
+class Overlay final : public Component {
+public:
+    static Handle<Overlay>& Existing() { return Lasting<Handle<Overlay>>(); }
+
+    static Overlay& Get() {
+        if (!Existing()) {
+            Existing() = Clone("Overlay")->Add<Overlay>();
+        }
+        return *Existing();
+    }
+
+    void OnCreate() override {
+        KeepAcrossScenes(GetObject());
+        spinner_ = GetObject()->Find("Spinner");
+        wheel_ = GetObject()->Find("Wheel");
+        sheets_ = GetObject()->Find("SheetSlot");
+    }
+
+    void SetBusy(bool busy) { busy_ = busy; }
+
+private:
+    void OnAfterFrame() override {
+        spinner_->SetActive(busy_ && sheets_->Children().empty());
+        if (spinner_->IsActive()) {
+            angle_ = std::fmod(angle_ + kSpinnerDegreesPerSecond * clock::Delta(TimeBase::kReal), 360.0f);
+            wheel_->GetTransform().SetLocalAngles({0, 0, angle_});
+        }
+    }
+
+    Handle<Object> spinner_;
+    Handle<Object> wheel_;
+    Handle<Object> sheets_;
+    bool busy_ = false;
+    float angle_ = 0;
+};
+
+Routine Expire(Handle<Object> toast) {
+    co_await WaitForSeconds(kToastSeconds, TimeBase::kReal);
+    Destroy(toast);
+}
+
+}  // namespace
+
+Object* AddToOverlay(std::string_view slot, const std::string& name) {
+    Object* parent = Overlay::Get().GetObject()->Find(slot);
+    Object* object = Clone(name);
+    object->SetParent(parent);
+    Translate(object);
+    return object;
+}
+
+void ShowSpinner(bool shown) {
+    if (shown || Overlay::Existing()) {
+        Overlay::Get().SetBusy(shown);
+    }
+}
+
+void ShowToast(const std::string& text) {
+    Discard(Overlay::Get().GetObject()->Find("SystemToast"));
+    Object* toast = AddToOverlay("ToastSlot", "SystemToast");
+    toast->GetInChildren<Text>()->SetText(text);
+    Overlay::Get().StartRoutine(Expire(toast));
+}
+
+}  // namespace engine::local
