@@ -24,6 +24,12 @@ void CResManager::OnCreate() {
     AddRes("Sprite", engine::Sprite::White());
 }
 
+std::string CResManager::TakeText(const std::string& a_oKey) {
+    const auto oText = RequireRes<engine::TextAsset>(a_oKey);
+    RemoveRes<engine::TextAsset>(a_oKey, true);
+    return oText->Bytes();
+}
+
 void CResManager::LoadSpriteAtlas(const std::string& a_oFilePath, bool a_bIsAutoLoadSprites) {
     const auto oAtlas = RequireRes<engine::SpriteAtlas>(a_oFilePath);
     if (a_bIsAutoLoadSprites) {

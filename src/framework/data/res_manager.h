@@ -32,6 +32,9 @@ public:
         return oRes ? oRes : engine::assets::Require<T>(a_oKey);
     }
 
+    // A text that is read once: it is released again. A missing one is an error that names it.
+    std::string TakeText(const std::string& a_oKey);
+
     // A T with the fields of that configuration asset, or null.
     template <class T>
     std::shared_ptr<T> GetScriptableObj(const std::string& a_oKey, bool a_bIsAutoCreate = true) {

@@ -1,0 +1,19 @@
+#include "app/start.h"
+
+#include "app/component_table.h"
+#include "platform/scene/scene.h"
+#include "platform/services/local/local_services.h"
+
+namespace app {
+
+void Install() {
+    RegisterGameComponents();
+    engine::InstallServices(engine::local::MakeServices());
+}
+
+void Start(const std::string& first_scene) {
+    Install();
+    engine::scenes::Load(first_scene);
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// Hands the game to a running engine: its components, and the services that it talks to.
+void Install();
+
+// That, and then the first scene.
+void Start(const std::string& first_scene);
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#include "drive/driver.h"
+
+#include <cstdio>
+
+#include "app/start.h"
+#include "drive/screen_objects.h"
+#include "platform/base/log.h"
+#include "platform/ui/ui_system.h"
+
+namespace drive {
+namespace {
+
+Commands AllCommands() {
+    Commands commands;
+    AddInputCommands(commands);
+    AddViewCommands(commands);
+    AddExpectCommands(commands);
+    return commands;
+}
+
+}  // namespace
+
+Driver::Driver(const app::Options& options)
+    : commands_(AllCommands()),
+      log_listener_(engine::LogEvent().Add(
+          [this](const std::string& message, const std::string& trace, engine::LogType type) {
+              if (type >= engine::LogType::kError) {
+                  errors_.push_back(message);
+                  std::fprintf(stderr, "error: %s\n%s", message.c_str(), trace.c_str());
+              }
+          })),
+      host_(options.device) {
+    app::Start(options.first_scene);
+}
+
+Driver::~Driver() {
+    engine::LogEvent().Remove(log_listener_);
+}
+
+Json Driver::Execute(std::string_view line) {
+    try {
+        return Do(line);
+    } catch (const std::exception& error) {
+        return {{"ok", false}, {"error", error.what()}};
+    }
+}
+
+Json Driver::Do(std::string_view line) {
+    Words words(line);
+    std::string name = words.Word("a command");
+    if (!commands_.contains(name) && !words.IsEmpty()) {
+        name += ' ' + words.Word("a command");
+    }
+    if (!commands_.contains(name)) {
+        throw engine::Error("unknown command \"" + name + '"');
+    }
+    Json answer{{"ok", true}};
+    commands_.at(name)(*this, words, answer);
+    words.ExpectEnd();
+    return answer;
+}
+
+void Driver::Frame() {
+    if (!engine::device::QuitRequested()) {
+        frame_ ? frame_() : host_.Frame();
+    }
+}
+
+void Driver::Down(engine::Vec2 point) {
+    engine::input::PointerDown(Flipped(point));
+    Frame();
+}
+
+void Driver::Move(engine::Vec2 point) {
+    engine::input::PointerMove(Flipped(point));
+    Frame();
+}
+
+void Driver::Up(engine::Vec2 point) {
+    engine::input::PointerUp(Flipped(point));
+    Frame();
+}
+
+}  // namespace drive
