@@ -1,6 +1,8 @@
 #include "app/component_table.h"
 
 #include "framework/data/snd.h"
+#include "framework/services/banner_ads_correctors.h"
+#include "framework/services/reward_ads_touch_interactable.h"
 #include "framework/ui/agree_popup.h"
 #include "framework/ui/alert_popup.h"
 #include "framework/ui/correctors.h"
@@ -11,7 +13,6 @@
 #include "framework/ui/toast_popup.h"
 #include "framework/ui/touch_widgets.h"
 #include "framework/ui/tracking_desc_popup.h"
-#include "framework/services/banner_ads_correctors.h"
 #include "platform/assets/component_types.h"
 
 using engine::RegisterComponent;
@@ -41,6 +42,7 @@ void RegisterGameComponents() {
     // Services
     RegisterComponent<CBannerAdsPosCorrector>("CBannerAdsPosCorrector");
     RegisterComponent<CBannerAdsSizeCorrector>("CBannerAdsSizeCorrector");
+    RegisterComponent<CRewardAdsTouchInteractable>("CRewardAdsTouchInteractable");
 
     // Boot chain
 
