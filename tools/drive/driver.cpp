@@ -15,6 +15,7 @@ Commands AllCommands() {
     AddInputCommands(commands);
     AddViewCommands(commands);
     AddExpectCommands(commands);
+    AddServiceCommands(commands);
     return commands;
 }
 

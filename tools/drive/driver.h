@@ -59,5 +59,6 @@ private:
 void AddInputCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
 void AddExpectCommands(Commands& commands);
+void AddServiceCommands(Commands& commands);
 
 }  // namespace drive

@@ -36,7 +36,9 @@ Health HealthOf(Service service) {
 }
 
 void Later(Service service, std::function<void()> answer) {
-    RunInBackground(kLatency + ConditionOf(service).delay, std::move(answer));
+    // Nobody waits for analytics, and what is still under way when the app quits is lost.
+    const double latency = service == Service::kAnalytics ? 0 : kLatency;
+    RunInBackground(latency + ConditionOf(service).delay, std::move(answer));
 }
 
 bool Try(const std::function<void()>& work) {

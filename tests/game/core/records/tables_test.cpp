@@ -8,6 +8,7 @@
 #include "game/core/records/tables/sale_product_info_table.h"
 #include "game/core/records/tables/tutorial_info_table.h"
 #include "platform/base/error.h"
+#include "platform/services/local/catalogue.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -69,6 +70,13 @@ TEST_F(GameTables, ADamagedTableIsNamedAndIsReadAnewNextTime) {
 }
 
 TEST_F(GameTables, EveryShippedProductGivesSomethingAndAgreesWithTheStore) {
+    // The table's prices are in dollars.
+    setenv("LC_ALL", "en_US", 1);
+    engine::device::Configure({.app_id = "",
+                               .data_dir = "",
+                               .services_dir = "",
+                               .asset_dirs = {engine::device::AppDataPath()},
+                               .open_url = {}});
     const auto& oSales =
         CSaleProductInfoTable::Create(KCDefine::U_ASSET_P_G_SALE_PRODUCT_INFO_TABLE).LoadSaleProductInfos();
     const auto& oProducts =
@@ -77,6 +85,7 @@ TEST_F(GameTables, EveryShippedProductGivesSomethingAndAgreesWithTheStore) {
     for (std::size_t i = 0; i < oProducts.size(); ++i) {
         const STSaleProductInfo& stSale = oSales.at(KDefine::G_KINDS_SALE_PIT_SALE_PRODUCTS[i]);
         EXPECT_EQ(stSale.m_eProductType, oProducts[i].m_eProductType) << oProducts[i].m_oID;
+        EXPECT_EQ(stSale.m_oPrice, engine::local::LookUpInCatalogue({{oProducts[i].m_oID}})[0].price);
         EXPECT_EQ(stSale.m_ePriceKinds, EPriceKinds::PURCHASE) << oProducts[i].m_oID;
     }
     for (const ESaleProductKinds eKinds : KDefine::G_SALE_PRODUCT_KINDS_PRODUCTS) {
