@@ -13,12 +13,22 @@
 #include "framework/ui/toast_popup.h"
 #include "framework/ui/touch_widgets.h"
 #include "framework/ui/tracking_desc_popup.h"
+#include "game/core/board/block.h"
+#include "game/core/board/flow.h"
+#include "game/core/board/focus.h"
+#include "game/screens/boot/consent_steps.h"
+#include "game/screens/boot/data_steps.h"
+#include "game/screens/boot/display_steps.h"
+#include "game/screens/boot/overlay_scene_manager.h"
+#include "game/screens/helpers/sub_popups.h"
 #include "platform/assets/component_types.h"
 
 using engine::RegisterComponent;
 
 void RegisterGameComponents() {
     // Framework
+    RegisterComponent<CSubAlertPopup>("CSubAlertPopup");
+    RegisterComponent<CSubToastPopup>("CSubToastPopup");
     RegisterComponent<CAgreePopup>("CAgreePopup");
     RegisterComponent<CAlertPopup>("CAlertPopup");
     RegisterComponent<CCollisionDispatcher>("CCollisionDispatcher");
@@ -45,8 +55,22 @@ void RegisterGameComponents() {
     RegisterComponent<CRewardAdsTouchInteractable>("CRewardAdsTouchInteractable");
 
     // Boot chain
+    RegisterComponent<CSubInitSceneManager>("CSubInitSceneManager");
+    RegisterComponent<CSubSplashSceneManager>("CSubSplashSceneManager");
+    RegisterComponent<CSubStartSceneManager>("CSubStartSceneManager");
+    RegisterComponent<CSubSetupSceneManager>("CSubSetupSceneManager");
+    RegisterComponent<CSubAgreeSceneManager>("CSubAgreeSceneManager");
+    RegisterComponent<CSubLateSetupSceneManager>("CSubLateSetupSceneManager");
+    RegisterComponent<CSubPermissionSceneManager>("CSubPermissionSceneManager");
+    RegisterComponent<CSubIntroSceneManager>("CSubIntroSceneManager");
+    RegisterComponent<CSubOverlaySceneManager>("CSubOverlaySceneManager");
+    RegisterComponent<CSubLoadingSceneManager>("CSubLoadingSceneManager");
+    RegisterComponent<CSampleSceneManager>("CSampleSceneManager");
 
     // Board
+    RegisterComponent<Pipeloom::CBlock>("Pipeloom.CBlock");
+    RegisterComponent<Pipeloom::CFlow>("Pipeloom.CFlow");
+    RegisterComponent<Pipeloom::CFocus>("Pipeloom.CFocus");
 
     // Title
 

@@ -1,1 +1,0 @@
-// This layer has no code yet.

@@ -1,0 +1,116 @@
+#include "game/screens/helpers/ads_flows.h"
+
+#include <memory>
+
+#include "foundation/define/services.h"
+#include "foundation/scene/deferred_calls.h"
+#include "framework/core/scene_manager.h"
+#include "framework/data/config/plugin_info_table.h"
+#include "game/core/records/app_info_storage.h"
+#include "game/screens/helpers/busy.h"
+#include "game/screens/helpers/log_func.h"
+#include "platform/base/contain.h"
+
+namespace Func {
+namespace {
+
+// In real seconds: a finger that is still tapping must not land on the ad.
+constexpr float DELAY_FULLSCREEN_ADS = 1;
+
+struct STRewardResult {
+    STAdsRewardItemInfo m_stRewardItemInfo = KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO;
+    bool m_bIsWatch = false;
+};
+
+bool IsEnableShow(EAdsType a_eAdsType) {
+    return CAppInfoStorage::Inst().IsEnableShowFullscreenAds() &&
+           CAdsManager::Inst().IsLoadFullscreenAds(a_eAdsType);
+}
+
+// A full disk is logged, and must not leave the player behind the busy indicator.
+void SaveAdsCounts() {
+    engine::Contain([] { CAppInfoStorage::Inst().SaveAppInfo(); });
+}
+
+void OnCloseRewardAds(const STRewardResult& a_stResult, const CAdsManager::RewardCallback& a_oAnswer) {
+    CAppInfoStorage::Inst().SetPrevRewardAdsTime(CAccess::Now());
+    CAppInfoStorage::Inst().AddRewardAdsWatchTimes(1);
+    SaveAdsCounts();
+    a_oAnswer(&CAdsManager::Inst(), a_stResult.m_stRewardItemInfo, a_stResult.m_bIsWatch);
+    LogFunc::SendIAdRewerdView();
+}
+
+void DoShowRewardAds(EAdsType a_eAdsType, const CAdsManager::RewardCallback& a_oAnswer) {
+    if (!CAdsManager::Inst().IsLoadRewardAds(a_eAdsType)) {
+        a_oAnswer(&CAdsManager::Inst(), KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO, false);
+        return;
+    }
+    const auto oResult = std::make_shared<STRewardResult>();
+    CAdsManager::Inst().ShowRewardAds(
+        a_eAdsType,
+        [oResult](CAdsManager*, const STAdsRewardItemInfo& a_stInfo, bool a_bIsSuccess) {
+            *oResult = {a_stInfo, a_bIsSuccess};
+        },
+        [oResult, a_oAnswer](CAdsManager*) { OnCloseRewardAds(*oResult, a_oAnswer); });
+}
+
+void OnCloseFullscreenAds(const CAdsManager::ShowCallback& a_oAnswer) {
+    CAppInfoStorage& oStorage = CAppInfoStorage::Inst();
+    oStorage.SetAdsSkipTimes(0);
+    oStorage.SetPrevAdsTime(CAccess::Now());
+    oStorage.AddFullscreenAdsWatchTimes(1);
+    SaveAdsCounts();
+    a_oAnswer(&CAdsManager::Inst(), true);
+    LogFunc::SendIAdInterstitialView();
+}
+
+void DoShowFullscreenAds(EAdsType a_eAdsType, const CAdsManager::ShowCallback& a_oAnswer) {
+    if (IsEnableShow(a_eAdsType)) {
+        CAdsManager::Inst().ShowFullscreenAds(a_eAdsType, nullptr,
+                                              [a_oAnswer](CAdsManager*) { OnCloseFullscreenAds(a_oAnswer); });
+    } else {
+        a_oAnswer(&CAdsManager::Inst(), false);
+    }
+}
+
+}  // namespace
+
+void ShowRewardAds(CAdsManager::RewardCallback a_oCallback) {
+    ShowRewardAds(CPluginInfoTable::Inst().DefAdsType(), std::move(a_oCallback));
+}
+
+void ShowRewardAds(EAdsType a_eAdsType, CAdsManager::RewardCallback a_oCallback) {
+    if (CAdsManager::Inst().IsLoadRewardAds(a_eAdsType)) {
+        CExtension::ExLateCallFunc(CSceneManager::RootSceneManager(),
+                                   [a_eAdsType, oAnswer = WhileBusy(std::move(a_oCallback))](
+                                       engine::Component*) { DoShowRewardAds(a_eAdsType, oAnswer); });
+    } else if (a_oCallback) {
+        a_oCallback(&CAdsManager::Inst(), KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO, false);
+    }
+}
+
+bool IsEnableShowFullscreenAds() {
+    return IsEnableShow(CPluginInfoTable::Inst().DefAdsType());
+}
+
+void ShowFullscreenAds(CAdsManager::ShowCallback a_oCallback) {
+    ShowFullscreenAds(CPluginInfoTable::Inst().DefAdsType(), std::move(a_oCallback));
+}
+
+void ShowFullscreenAds(EAdsType a_eAdsType, CAdsManager::ShowCallback a_oCallback) {
+    if (IsEnableShow(a_eAdsType)) {
+        const auto oShow = [a_eAdsType, oAnswer = WhileBusy(std::move(a_oCallback))](engine::Component*) {
+            DoShowFullscreenAds(a_eAdsType, oAnswer);
+        };
+        CExtension::ExLateCallFunc(CSceneManager::RootSceneManager(), oShow, DELAY_FULLSCREEN_ADS, true);
+        return;
+    }
+    if (CAppInfoStorage::Inst().IsEnableUpdateAdsSkipTimes()) {
+        CAppInfoStorage::Inst().AddAdsSkipTimes(1);
+    }
+    if (a_oCallback) {
+        a_oCallback(&CAdsManager::Inst(), false);
+    }
+}
+
+}  // namespace Func

@@ -1,0 +1,28 @@
+// What the cloud database holds for a player. It comes from outside, so none of it is trusted.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/records.h"
+
+namespace Func {
+
+// The four records, as one JSON object of four texts.
+std::string MakeCloudCopy();
+
+// Replaces and saves the records of what the player owns and has cleared; the device keeps its own app
+// record. Unless all of them can be read, nothing changes and the answer is false.
+bool ApplyCloudCopy(const std::string& a_oJSONStr);
+
+// Grants those whose count and kinds can be read.
+void AcquirePostItems(const std::vector<STPostItemInfo>& a_oPostItemInfoList);
+
+}  // namespace Func
+
+namespace Extension {
+
+// From {"Root": [...]}. Any other text gives none.
+std::vector<STPostItemInfo> ExJSONStrToPostItemInfos(const std::string& a_oSender);
+
+}  // namespace Extension

@@ -1,0 +1,37 @@
+// Login and the cloud database, behind the busy indicator. While nobody is signed in, a request fails at
+// once.
+#pragma once
+
+#include <vector>
+
+#include "foundation/cloud_nodes.h"
+#include "foundation/records.h"
+#include "framework/services/facebook_manager.h"
+#include "framework/services/firebase_manager.h"
+
+namespace Factory {
+
+using CFactory::MakePostItemInfoNodes;
+using CFactory::MakeUserInfoNodes;
+
+}  // namespace Factory
+
+namespace Func {
+
+// The social login, and with its token the cloud's.
+void FirebaseLogin(CFirebaseManager::ResultCallback a_oCallback);
+void FirebaseLogout(CFirebaseManager::LogoutCallback a_oCallback);
+// The social login alone.
+void FacebookLogin(CFacebookManager::ResultCallback a_oCallback);
+void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback);
+
+// The copy of the player's records. Loading only fetches its text: see ApplyCloudCopy.
+void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback);
+void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback);
+
+// The items that wait for the player.
+void SavePostItemInfos(const std::vector<STPostItemInfo>& a_oPostItemInfoList,
+                       CFirebaseManager::ResultCallback a_oCallback);
+void LoadPostItemInfos(CFirebaseManager::LoadCallback a_oCallback);
+
+}  // namespace Func

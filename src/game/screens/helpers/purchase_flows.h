@@ -1,0 +1,30 @@
+// Buying, restoring and granting. Whatever is granted here is saved at once.
+#pragma once
+
+#include <vector>
+
+#include "framework/services/purchase_manager.h"
+#include "game/core/records/tables/sale_item_info_table.h"
+
+namespace Func {
+
+// Buys and confirms, behind the busy indicator. On success the callback must grant the product before it
+// returns. A product that the product table does not list is not asked for, and nothing is called back.
+void PurchaseProduct(ESaleProductKinds a_eKinds, CPurchaseManager::PurchaseCallback a_oCallback);
+void PurchaseProduct(int a_nID, CPurchaseManager::PurchaseCallback a_oCallback);
+void PurchaseProduct(const std::string& a_oID, CPurchaseManager::PurchaseCallback a_oCallback);
+void RestoreProducts(CPurchaseManager::RestoreCallback a_oCallback);
+
+// What is owned for good is granted once, however often it is bought or restored.
+void AcquireProduct(const std::string& a_oProductID);
+void AcquireRestoreProducts(const std::vector<engine::Product>& a_oProductList);
+void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0);
+
+// Takes the banner away, and stops it and the interstitials for this run.
+void RemoveAds();
+
+// Pays in coins. The caller has made sure that there are enough.
+void BuyItem(const STSaleItemInfo& a_stSaleItemInfo, const std::vector<int>& a_oExtraNumItemsList = {},
+             int a_nExtraPrice = 0, bool a_bIsIgnoreAcquire = false);
+
+}  // namespace Func
