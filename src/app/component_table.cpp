@@ -21,6 +21,9 @@
 #include "game/screens/boot/display_steps.h"
 #include "game/screens/boot/overlay_scene_manager.h"
 #include "game/screens/helpers/sub_popups.h"
+#include "game/screens/title/chapter_scroller_cell_view.h"
+#include "game/screens/title/level_mode_corrector.h"
+#include "game/screens/title/sub_title_scene_manager.h"
 #include "platform/assets/component_types.h"
 
 using engine::RegisterComponent;
@@ -73,6 +76,9 @@ void RegisterGameComponents() {
     RegisterComponent<Pipeloom::CFocus>("Pipeloom.CFocus");
 
     // Title
+    RegisterComponent<CChapterScrollerCellView>("CChapterScrollerCellView");
+    RegisterComponent<CLevelModeCorrector>("CLevelModeCorrector");
+    RegisterComponent<CSubTitleSceneManager>("CSubTitleSceneManager");
 
     // Play
 

@@ -57,8 +57,10 @@ Box SafeArea() {
 }
 
 float Dpi() {
-    // Every screen is as wide as one of 720 pixels at 320 dpi.
-    return 320.0f * ScreenSize().x / 720;
+    // Every screen just holds one of 720 x 1280 pixels at 320 dpi, so a banner takes the same share of the
+    // layout.
+    const Vec2 fit = Vec2(ScreenSize()) / Vec2(720, 1280);
+    return 320 * std::min(fit.x, fit.y);
 }
 
 int RefreshRate() {
