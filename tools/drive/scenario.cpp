@@ -69,6 +69,8 @@ private:
             End(name == "kill");
         } else if (name == "include") {
             RunFile(here / words.Rest());
+        } else if (name == "assets") {
+            fs::copy(here / words.Rest(), folder_ / "assets", fs::copy_options::recursive);
         } else if (name == "write") {
             Write(words);
         } else if (!name.starts_with('#')) {

@@ -114,6 +114,7 @@ private:
     }
 
     void HandleWindow(const SDL_WindowEvent& event) {
+        window_.Invalidate();
         RequestRedraw();
         switch (event.event) {
             case SDL_WINDOWEVENT_MINIMIZED:

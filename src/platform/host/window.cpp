@@ -86,13 +86,15 @@ Vec2 Window::ToScreen(Vec2 point) const {
 }
 
 void Window::Present(DrawList& list) {
-    const SDL_Rect area = ScreenArea();
-    if (Int2(area.w, area.h) != PixelSize()) {
+    if (!is_intact_) {
+        painter_.Forget();
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer_.get());
     }
-    painter_.Paint(list, area);
+    painter_.Paint(list, ScreenArea());
     SDL_RenderPresent(renderer_.get());
+    // A graphics device's back buffer is undefined once it has been presented.
+    is_intact_ = RendererName() == "software";
 }
 
 Int2 Window::PixelSize() const {

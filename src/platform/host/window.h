@@ -22,6 +22,8 @@ public:
     Vec2 ToScreen(Vec2 point) const;
 
     void Present(DrawList& list);
+    // The next frame is drawn whole.
+    void Invalidate() { is_intact_ = false; }
 
 private:
     // Keeps SDL's video up for as long as the members after it live.
@@ -39,6 +41,8 @@ private:
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     Painter painter_;
+    // The renderer's target still shows the last frame.
+    bool is_intact_ = false;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 
 #include "platform/render/camera.h"
 
@@ -18,9 +17,8 @@ constexpr float kMaxTextSize = 1024;
 constexpr const char* kDiscSvg =
     R"(<svg width="2" height="2"><circle cx="1" cy="1" r="1" fill="#fff"/></svg>)";
 
-SDL_Color ToBytes(Color color) {
-    const glm::vec<4, Uint8> bytes = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
-    return {bytes.r, bytes.g, bytes.b, bytes.a};
+glm::vec<4, Uint8> ToBytes(Color color) {
+    return glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
 }
 
 // A hair past the half, so that float noise cannot send two edges that coincide to different pixels.
@@ -56,7 +54,7 @@ void Painter::Paint(DrawList& list, const SDL_Rect& area, bool exact) {
     pixels_per_unit_ = area.h / view_.Size().y;
     exact_ = exact;
 
-    SDL_RenderSetClipRect(renderer_, &area);
+    strokes_.Begin();
     Fill(area, {Vec3(list.Background()), 1});
     for (const DrawList::Item* item : list.Sorted()) {
         SetClip(item->clip);
@@ -64,8 +62,7 @@ void Painter::Paint(DrawList& list, const SDL_Rect& area, bool exact) {
             std::visit([&](const auto& shape) { Draw(shape, *item); }, item->shape);
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderFlush(renderer_);
+    strokes_.Draw(renderer_);
     pictures_.EndFrame();
 }
 
@@ -81,15 +78,8 @@ SDL_Rect Painter::ToPixels(const Box& world) const {
 }
 
 void Painter::SetClip(const std::optional<Box>& clip) {
-    SDL_Rect rect = area_;
-    if (clip) {
-        const SDL_Rect asked = ToPixels(*clip);
-        SDL_IntersectRect(&area_, &asked, &rect);
-    }
-    if (!SDL_RectEquals(&rect, &clip_)) {
-        clip_ = rect;
-        SDL_RenderSetClipRect(renderer_, &clip_);
-    }
+    const SDL_Rect asked = clip ? ToPixels(*clip) : area_;
+    SDL_IntersectRect(&area_, &asked, &clip_);
 }
 
 void Painter::Draw(const DrawList::SpriteShape& shape, const DrawList::Item& item) {
@@ -169,32 +159,19 @@ void Painter::DrawSegment(Int2 from, Int2 to, int width, Color color) {
 }
 
 void Painter::Fill(const SDL_Rect& rect, Color color) {
-    if (SDL_RectEmpty(&rect)) {
-        return;
-    }
-    const SDL_Color bytes = ToBytes(color);
-    SDL_SetRenderDrawBlendMode(renderer_,
-                               bytes.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, bytes.r, bytes.g, bytes.b, bytes.a);
-    SDL_RenderFillRect(renderer_, &rect);
+    strokes_.Add({.rect = rect, .clip = clip_, .color = ToBytes(color)});
 }
 
 void Painter::Copy(const Picture& picture, const SDL_Rect& rect, Color tint, const Placement& turn) {
-    SDL_Texture* texture = picture.texture.get();
-    if (!texture || SDL_RectEmpty(&rect)) {
-        return;
+    if (picture.texture) {
+        strokes_.Add({.texture = picture.texture.get(),
+                      .rect = rect,
+                      .clip = clip_,
+                      .color = ToBytes(tint),
+                      .angle = -std::atan2(turn.x_axis.y, turn.x_axis.x),
+                      .is_mirrored = turn.x_axis.x * turn.y_axis.y < turn.x_axis.y * turn.y_axis.x,
+                      .is_stretched = picture.size != Int2(rect.w, rect.h)});
     }
-    const SDL_Color bytes = ToBytes(tint);
-    SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
-    SDL_SetTextureAlphaMod(texture, bytes.a);
-    if (IsUpright(turn)) {
-        SDL_RenderCopy(renderer_, texture, nullptr, &rect);
-        return;
-    }
-    const bool is_mirrored = turn.x_axis.x * turn.y_axis.y < turn.x_axis.y * turn.y_axis.x;
-    SDL_RenderCopyEx(renderer_, texture, nullptr, &rect,
-                     -glm::degrees(std::atan2(turn.x_axis.y, turn.x_axis.x)), nullptr,
-                     is_mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 }  // namespace engine

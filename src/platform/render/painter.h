@@ -4,6 +4,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/picture_cache.h"
+#include "platform/render/strokes.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
     // Shows the visible world in `area` of the renderer's target. With `exact`, no picture stands in for one
     // of another size.
     void Paint(DrawList& list, const SDL_Rect& area, bool exact = false);
+    // Only what has changed is painted, unless this says that the target has lost the last frame.
+    void Forget() { strokes_.Forget(); }
 
 private:
     // In pixels from the target's top left.
@@ -30,6 +33,7 @@ private:
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
+    Strokes strokes_;
     std::shared_ptr<Sprite> white_;
     std::shared_ptr<Sprite> disc_;
 

@@ -1,0 +1,56 @@
+#include "platform/render/text_layout.h"
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class TextLayoutTest : public test::EngineTest {
+protected:
+    static TextLayout Lay(std::string_view text, float wrap_width = 0) {
+        return {text, {.font = assets::Require<Font>(Font::kDefaultPath), .wrap_width = wrap_width}};
+    }
+
+    // "|" stands between the runs of a line, and "/" between lines.
+    static std::string Describe(const TextLayout& layout) {
+        std::string text;
+        const TextLayout::Run* before = nullptr;
+        for (const TextLayout::Run& run : layout.Runs()) {
+            text += (!before ? "" : before->origin.y == run.origin.y ? "|" : "/") + run.text;
+            before = &run;
+        }
+        return text;
+    }
+};
+
+TEST_F(TextLayoutTest, ScriptsAndTagsMakeRunsOnOneBaseline) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Go 가자 ไป", "Go |가자 |ไป"},
+        {"a<color=#ff0000>b<size=50>c</size></color>d", "a|b|c|d"},
+        {"1 < 2 <b> </color><size=x>", "1 < 2 <b> </color><size=x>"},
+        {"one\ntwo", "one/two"},
+    };
+    for (const auto& [text, runs] : cases) {
+        EXPECT_EQ(Describe(Lay(text)), runs);
+    }
+}
+
+TEST_F(TextLayoutTest, LinesBreakBetweenWordsElseBetweenLetters) {
+    const struct {
+        const char* text;
+        const char* room;
+        const char* lines;
+    } cases[] = {
+        {"join the dots", "join the do", "join the/dots"},
+        {"점을 이어 보세요", "점을 이어 보세", "점을 이어/보세요"},
+        {"เชื่อม\u200Bจุด", "เชื่อมจุ", "เชื่อม/จุด"},
+        {"ooooo", "ooo", "ooo/oo"},
+        {"ที่ที่ที่", "ที่ที่", "ที่ที่/ที่"},
+    };
+    for (const auto& [text, room, lines] : cases) {
+        EXPECT_EQ(Describe(Lay(text, Lay(room).Size().x + 1)), lines);
+    }
+}
+
+}  // namespace
+}  // namespace engine
