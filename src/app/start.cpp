@@ -1,6 +1,8 @@
 #include "app/start.h"
 
 #include "app/component_table.h"
+#include "foundation/define/file_paths.h"
+#include "platform/storage/files.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local/local_services.h"
 
@@ -13,6 +15,7 @@ void Install() {
 
 void Start(const std::string& first_scene) {
     Install();
+    engine::RemoveAbandonedDrafts(KCDefine::B_DIR_P_WRITABLE());
     engine::scenes::Load(first_scene);
 }
 

@@ -7,7 +7,7 @@ namespace app {
 // Hands the game to a running engine: its components, and the services that it talks to.
 void Install();
 
-// That, and then the first scene.
+// That, then clears away what a killed launch left half written, and loads the first scene.
 void Start(const std::string& first_scene);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "foundation/serialization/conversions.h"
 #include "foundation/serialization/files.h"
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 
 namespace CFunc {
 
@@ -39,6 +40,19 @@ void WriteMsgPackObj(const std::string& a_oFilePath, T&& a_tObj, bool a_bIsAutoB
             a_oFilePath,
             a_bIsSecurity ? CExtension::ExToMsgPackBase64Str(a_tObj) : CExtension::ExToMsgPackBytes(a_tObj),
             {.m_bIsAutoBackup = a_bIsAutoBackup});
+    }
+}
+
+// For a record that lives on in memory, and is written whole by its next save: a failure is logged, so that
+// the player is told, and does not cut short whatever the game was doing.
+template <class T>
+bool TryWriteMsgPackObj(const std::string& a_oFilePath, T& a_tObj) {
+    try {
+        WriteMsgPackObj(a_oFilePath, a_tObj);
+        return true;
+    } catch (const engine::Error& oError) {
+        engine::Log(engine::LogType::kError, std::string("The game cannot be saved. ") + oError.what());
+        return false;
     }
 }
 

@@ -5,6 +5,13 @@
 #include "platform/base/error.h"
 #include "platform/services/native.h"
 
+static std::string TextOf(const nlohmann::json& a_oReply, const std::string& a_oKey) {
+    if (a_oReply.contains(a_oKey) && !a_oReply[a_oKey].is_string()) {
+        throw engine::Error("the " + a_oKey + " of the native plugin's answer is not a text");
+    }
+    return a_oReply.value(a_oKey, "");
+}
+
 void CDeviceMsgReceiver::AddCallback(const std::string& a_oKey, MsgCallback a_oCallback) {
     m_oCallbackDict.try_emplace(a_oKey, std::move(a_oCallback));
 }
@@ -18,8 +25,8 @@ void CDeviceMsgReceiver::HandleDeviceMsg(const std::string& a_oMsg) {
     if (!oReply.is_object()) {
         throw engine::Error("the native plugin's answer is not a JSON object");
     }
-    const std::string oCmd = oReply.value("Cmd", "");
-    const std::string oMsg = oReply.value("Msg", "");
+    const std::string oCmd = TextOf(oReply, "Cmd");
+    const std::string oMsg = TextOf(oReply, "Msg");
 
     Post("DeviceMRHandleMsgCallback_" + oCmd, [this, oCmd, oMsg] {
         // Taken out first, so that the callback may send the same command again.

@@ -14,7 +14,7 @@ public:
     void AddCallback(const std::string& a_oKey, MsgCallback a_oCallback);
     void RemoveCallback(const std::string& a_oKey);
 
-    // From any thread. Throws engine::Error for text that is not a JSON object.
+    // From any thread. Throws engine::Error for text that is not a JSON object of texts.
     void HandleDeviceMsg(const std::string& a_oMsg);
 
     void OnMessage(std::string_view a_oName, const std::any& a_oArg) override;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <utility>
 
@@ -14,6 +16,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kDraftSuffix = ".tmp";
 
 template <class T>
 T Check(T result, const char* action, const std::string& path) {
@@ -46,6 +50,18 @@ void SyncFolderOf(const std::string& path) {
     if (const int result = CurrentDisk().Sync(folder.file); errno != EINVAL) {
         Check(result, "flush its folder", path);
     }
+}
+
+// A draft is "<file>.<process ID>.tmp".
+bool IsAbandonedDraft(std::string_view path) {
+    if (!path.ends_with(kDraftSuffix)) {
+        return false;
+    }
+    path.remove_suffix(kDraftSuffix.size());
+    const std::string_view id = path.substr(path.rfind('.') + 1);
+    pid_t writer = 0;
+    const char* const end = id.data() + id.size();
+    return std::from_chars(id.data(), end, writer).ptr == end && writer > 0 && ::kill(writer, 0) < 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -96,9 +112,19 @@ std::string FolderOf(const std::string& path) {
     return slash == path.npos ? "./" : path.substr(0, slash + 1);
 }
 
+void RemoveAbandonedDrafts(const std::string& folder) {
+    std::vector<std::string> paths;
+    CurrentDisk().ListFiles(folder, paths);
+    for (const std::string& path : paths) {
+        if (IsAbandonedDraft(path)) {
+            CurrentDisk().Unlink(path);
+        }
+    }
+}
+
 // The process ID keeps two running copies of the app out of each other's drafts.
 FileWriter::FileWriter(std::string path)
-    : path_(std::move(path)), draft_path_(fmt::format("{}.{}.tmp", path_, ::getpid())) {
+    : path_(std::move(path)), draft_path_(fmt::format("{}.{}{}", path_, ::getpid(), kDraftSuffix)) {
     draft_ = Check(CurrentDisk().Open(draft_path_, O_WRONLY | O_CREAT | O_TRUNC), "write it", path_);
 }
 

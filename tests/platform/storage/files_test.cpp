@@ -129,6 +129,16 @@ TEST_F(Files, AFailedReadIsNeitherAMissingFileNorAShortOne) {
     EXPECT_EQ(engine::ReadFile(path_ + "2"), std::nullopt);
 }
 
+TEST_F(Files, OnlyTheDraftsOfDeadProcessesAreClearedAway) {
+    // No process has an ID this large.
+    dir_.Write("Save.2000000000.tmp", "half a sa");
+    const std::string others[] = {dir_.Write("Notes.tmp", ""), dir_.Write("Save.2000000000", "")};
+    engine::FileWriter under_way(path_);
+    engine::RemoveAbandonedDrafts(dir_.Path());
+    under_way.Commit();
+    EXPECT_THAT(engine::ListFiles(dir_.Path()), testing::UnorderedElementsAre(path_, others[0], others[1]));
+}
+
 TEST_F(Files, ASignalDoesNotEndATransfer) {
     int count = 0;
     UseDisk(

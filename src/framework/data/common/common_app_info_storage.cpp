@@ -44,8 +44,8 @@ CCommonAppInfo& CCommonAppInfoStorage::LoadAppInfo(const std::string& a_oFilePat
     return m_oAppInfo;
 }
 
-void CCommonAppInfoStorage::SaveAppInfo(const std::string& a_oFilePath) {
-    CFunc::WriteMsgPackObj(a_oFilePath, m_oAppInfo);
+bool CCommonAppInfoStorage::SaveAppInfo(const std::string& a_oFilePath) {
+    return CFunc::TryWriteMsgPackObj(a_oFilePath, m_oAppInfo);
 }
 
 void CCommonAppInfoStorage::AddAppRunningTimes(int a_nTimes) {

@@ -16,7 +16,8 @@ public:
 
     // A missing file keeps the record as it is. So does a damaged one, which throws engine::Error.
     CCommonAppInfo& LoadAppInfo(const std::string& a_oFilePath = KCDefine::U_DATA_P_COMMON_APP_INFO());
-    void SaveAppInfo(const std::string& a_oFilePath = KCDefine::U_DATA_P_COMMON_APP_INFO());
+    // A failure is logged, and answered with false.
+    bool SaveAppInfo(const std::string& a_oFilePath = KCDefine::U_DATA_P_COMMON_APP_INFO());
 
     // The count never falls below 0.
     void AddAppRunningTimes(int a_nTimes);

@@ -16,6 +16,6 @@ CCommonGameInfo& CCommonGameInfoStorage::LoadGameInfo(const std::string& a_oFile
     return m_oGameInfo;
 }
 
-void CCommonGameInfoStorage::SaveGameInfo(const std::string& a_oFilePath) {
-    CFunc::WriteMsgPackObj(a_oFilePath, m_oGameInfo);
+bool CCommonGameInfoStorage::SaveGameInfo(const std::string& a_oFilePath) {
+    return CFunc::TryWriteMsgPackObj(a_oFilePath, m_oGameInfo);
 }

@@ -15,7 +15,8 @@ public:
 
     // A missing file keeps the record as it is. So does a damaged one, which throws engine::Error.
     CCommonGameInfo& LoadGameInfo(const std::string& a_oFilePath = KCDefine::U_DATA_P_COMMON_GAME_INFO());
-    void SaveGameInfo(const std::string& a_oFilePath = KCDefine::U_DATA_P_COMMON_GAME_INFO());
+    // A failure is logged, and answered with false.
+    bool SaveGameInfo(const std::string& a_oFilePath = KCDefine::U_DATA_P_COMMON_GAME_INFO());
 
 private:
     CCommonGameInfo m_oGameInfo;

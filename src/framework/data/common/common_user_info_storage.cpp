@@ -10,8 +10,8 @@ CCommonUserInfo& CCommonUserInfoStorage::LoadUserInfo(const std::string& a_oFile
     return m_oUserInfo;
 }
 
-void CCommonUserInfoStorage::SaveUserInfo(const std::string& a_oFilePath) {
-    CFunc::WriteMsgPackObj(a_oFilePath, m_oUserInfo);
+bool CCommonUserInfoStorage::SaveUserInfo(const std::string& a_oFilePath) {
+    return CFunc::TryWriteMsgPackObj(a_oFilePath, m_oUserInfo);
 }
 
 void CCommonUserInfoStorage::ResetUserInfo(const std::string& a_oJSONStr) {

@@ -13,7 +13,8 @@ public:
 
     // A missing file keeps the record as it is. So does a damaged one, which throws engine::Error.
     CCommonUserInfo& LoadUserInfo(const std::string& a_oFilePath = KCDefine::U_DATA_P_COMMON_USER_INFO());
-    void SaveUserInfo(const std::string& a_oFilePath = KCDefine::U_DATA_P_COMMON_USER_INFO());
+    // A failure is logged, and answered with false.
+    bool SaveUserInfo(const std::string& a_oFilePath = KCDefine::U_DATA_P_COMMON_USER_INFO());
 
     // Takes the record from its cloud text.
     void ResetUserInfo(const std::string& a_oJSONStr);

@@ -20,8 +20,8 @@ CAppInfo& CAppInfoStorage::LoadAppInfo(const std::string& a_oFilePath) {
     return m_oAppInfo;
 }
 
-void CAppInfoStorage::SaveAppInfo(const std::string& a_oFilePath) {
-    CFunc::WriteMsgPackObj(a_oFilePath, m_oAppInfo);
+bool CAppInfoStorage::SaveAppInfo(const std::string& a_oFilePath) {
+    return CFunc::TryWriteMsgPackObj(a_oFilePath, m_oAppInfo);
 }
 
 void CAppInfoStorage::AddRewardAdsWatchTimes(int a_nTimes) {

@@ -12,7 +12,8 @@ public:
 
     // A missing file keeps the record as it is. So does a damaged one, which throws engine::Error.
     CAppInfo& LoadAppInfo(const std::string& a_oFilePath = KDefine::G_DATA_P_APP_INFO());
-    void SaveAppInfo(const std::string& a_oFilePath = KDefine::G_DATA_P_APP_INFO());
+    // A failure is logged, and answered with false.
+    bool SaveAppInfo(const std::string& a_oFilePath = KDefine::G_DATA_P_APP_INFO());
 
     void AddRewardAdsWatchTimes(int a_nTimes);
     void AddFullscreenAdsWatchTimes(int a_nTimes);

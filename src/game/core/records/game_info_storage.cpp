@@ -20,8 +20,8 @@ CGameInfo& CGameInfoStorage::LoadGameInfo(const std::string& a_oFilePath) {
     return m_oGameInfo;
 }
 
-void CGameInfoStorage::SaveGameInfo(const std::string& a_oFilePath) {
-    CFunc::WriteMsgPackObj(a_oFilePath, m_oGameInfo);
+bool CGameInfoStorage::SaveGameInfo(const std::string& a_oFilePath) {
+    return CFunc::TryWriteMsgPackObj(a_oFilePath, m_oGameInfo);
 }
 
 void CGameInfoStorage::ResetGameInfo(const std::string& a_oBase64Str) {

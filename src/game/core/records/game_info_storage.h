@@ -19,7 +19,8 @@ public:
 
     // A missing file keeps the record as it is. So does a damaged one, which throws engine::Error.
     CGameInfo& LoadGameInfo(const std::string& a_oFilePath = KDefine::G_DATA_P_GAME_INFO());
-    void SaveGameInfo(const std::string& a_oFilePath = KDefine::G_DATA_P_GAME_INFO());
+    // A failure is logged, and answered with false.
+    bool SaveGameInfo(const std::string& a_oFilePath = KDefine::G_DATA_P_GAME_INFO());
 
     // Takes the record from its cloud text.
     void ResetGameInfo(const std::string& a_oBase64Str);

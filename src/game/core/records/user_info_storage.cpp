@@ -11,8 +11,8 @@ CUserInfo& CUserInfoStorage::LoadUserInfo(const std::string& a_oFilePath) {
     return m_oUserInfo;
 }
 
-void CUserInfoStorage::SaveUserInfo(const std::string& a_oFilePath) {
-    CFunc::WriteMsgPackObj(a_oFilePath, m_oUserInfo);
+bool CUserInfoStorage::SaveUserInfo(const std::string& a_oFilePath) {
+    return CFunc::TryWriteMsgPackObj(a_oFilePath, m_oUserInfo);
 }
 
 void CUserInfoStorage::ResetUserInfo(const std::string& a_oJSONStr) {

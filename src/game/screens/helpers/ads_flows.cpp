@@ -9,7 +9,6 @@
 #include "game/core/records/app_info_storage.h"
 #include "game/screens/helpers/busy.h"
 #include "game/screens/helpers/log_func.h"
-#include "platform/base/contain.h"
 
 namespace Func {
 namespace {
@@ -27,15 +26,10 @@ bool IsEnableShow(EAdsType a_eAdsType) {
            CAdsManager::Inst().IsLoadFullscreenAds(a_eAdsType);
 }
 
-// A full disk is logged, and must not leave the player behind the busy indicator.
-void SaveAdsCounts() {
-    engine::Contain([] { CAppInfoStorage::Inst().SaveAppInfo(); });
-}
-
 void OnCloseRewardAds(const STRewardResult& a_stResult, const CAdsManager::RewardCallback& a_oAnswer) {
     CAppInfoStorage::Inst().SetPrevRewardAdsTime(CAccess::Now());
     CAppInfoStorage::Inst().AddRewardAdsWatchTimes(1);
-    SaveAdsCounts();
+    CAppInfoStorage::Inst().SaveAppInfo();
     a_oAnswer(&CAdsManager::Inst(), a_stResult.m_stRewardItemInfo, a_stResult.m_bIsWatch);
     LogFunc::SendIAdRewerdView();
 }
@@ -59,7 +53,7 @@ void OnCloseFullscreenAds(const CAdsManager::ShowCallback& a_oAnswer) {
     oStorage.SetAdsSkipTimes(0);
     oStorage.SetPrevAdsTime(CAccess::Now());
     oStorage.AddFullscreenAdsWatchTimes(1);
-    SaveAdsCounts();
+    CAppInfoStorage::Inst().SaveAppInfo();
     a_oAnswer(&CAdsManager::Inst(), true);
     LogFunc::SendIAdInterstitialView();
 }

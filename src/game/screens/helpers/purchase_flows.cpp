@@ -10,27 +10,44 @@
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/access.h"
 #include "game/screens/helpers/busy.h"
+#include "platform/base/error.h"
 
 namespace Func {
 namespace {
 
-void AcquireProductItems(const std::string& a_oProductID) {
+void AddItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0) {
+    const std::int64_t nNumItems = std::int64_t{a_stItemInfo.m_nNumItems} + a_nExtraNumItems;
+    if (a_stItemInfo.m_eItemKinds == EItemKinds::NON_CONSUMABLE_REMOVE_ADS) {
+        CCommonUserInfoStorage::Inst().UserInfo().SetIsRemoveAds(true);
+        RemoveAds();
+    } else if (a_stItemInfo.m_eItemKinds == EItemKinds::GOODS_COINS) {
+        CUserInfoStorage::Inst().AddNumCoins(nNumItems);
+    } else {
+        CUserInfoStorage::Inst().AddNumItems(a_stItemInfo.m_eItemKinds, nNumItems);
+    }
+}
+
+// The mark that a product was granted is saved after its items, and never without them.
+bool SaveGoods() {
+    return CUserInfoStorage::Inst().SaveUserInfo() && CCommonUserInfoStorage::Inst().SaveUserInfo();
+}
+
+void AddProductItems(const std::string& a_oProductID) {
     const ESaleProductKinds eKinds = CAccessExtension::ExGetVal(
         KDefine::G_KINDS_SALE_PIT_SALE_PRODUCTS, CProductInfoTable::Inst().GetProductInfoIdx(a_oProductID),
         ESaleProductKinds::NONE);
     const STSaleProductInfo stInfo = CSaleProductInfoTable::Inst().GetSaleProductInfo(eKinds);
     for (const STItemInfo& stItemInfo : stInfo.m_oItemInfoList) {
-        AcquireItem(stItemInfo);
+        AddItem(stItemInfo);
     }
 }
 
-void AcquireProductOnce(const std::string& a_oProductID) {
+void AddProductOnce(const std::string& a_oProductID) {
     CCommonUserInfoStorage& oStorage = CCommonUserInfoStorage::Inst();
     if (!oStorage.IsRestoreProduct(a_oProductID)) {
-        AcquireProductItems(a_oProductID);
+        AddProductItems(a_oProductID);
         oStorage.AddRestoreProductID(a_oProductID);
     }
-    oStorage.SaveUserInfo();
 }
 
 }  // namespace
@@ -62,30 +79,25 @@ void RestoreProducts(CPurchaseManager::RestoreCallback a_oCallback) {
 void AcquireProduct(const std::string& a_oProductID) {
     if (CProductInfoTable::Inst().GetProductInfo(a_oProductID).m_eProductType ==
         engine::ProductType::kNonConsumable) {
-        AcquireProductOnce(a_oProductID);
+        AddProductOnce(a_oProductID);
     } else {
-        AcquireProductItems(a_oProductID);
+        AddProductItems(a_oProductID);
+    }
+    if (!SaveGoods()) {
+        throw engine::Error("The purchase of " + a_oProductID + " could not be saved, so it stays open at the store");
     }
 }
 
 void AcquireRestoreProducts(const std::vector<engine::Product>& a_oProductList) {
     for (const engine::Product& oProduct : a_oProductList) {
-        AcquireProductOnce(oProduct.id);
+        AddProductOnce(oProduct.id);
     }
+    SaveGoods();
 }
 
 void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems) {
-    const std::int64_t nNumItems = std::int64_t{a_stItemInfo.m_nNumItems} + a_nExtraNumItems;
-    if (a_stItemInfo.m_eItemKinds == EItemKinds::NON_CONSUMABLE_REMOVE_ADS) {
-        CCommonUserInfoStorage::Inst().UserInfo().SetIsRemoveAds(true);
-        RemoveAds();
-    } else if (a_stItemInfo.m_eItemKinds == EItemKinds::GOODS_COINS) {
-        CUserInfoStorage::Inst().AddNumCoins(nNumItems);
-    } else {
-        CUserInfoStorage::Inst().AddNumItems(a_stItemInfo.m_eItemKinds, nNumItems);
-    }
-    CUserInfoStorage::Inst().SaveUserInfo();
-    CCommonUserInfoStorage::Inst().SaveUserInfo();
+    AddItem(a_stItemInfo, a_nExtraNumItems);
+    SaveGoods();
 }
 
 void RemoveAds() {
