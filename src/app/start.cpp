@@ -3,6 +3,8 @@
 #include "app/component_table.h"
 #include "foundation/define/file_paths.h"
 #include "platform/storage/files.h"
+#include "framework/core/indicator_manager.h"
+#include "framework/core/scene_names.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local/local_services.h"
 
@@ -17,6 +19,11 @@ void Start(const std::string& first_scene) {
     Install();
     engine::RemoveAbandonedDrafts(KCDefine::B_DIR_P_WRITABLE());
     engine::scenes::Load(first_scene);
+}
+
+bool IsPlayable() {
+    const std::string& scene = engine::scenes::Active()->Name();
+    return (scene == KCDefine::B_SCENE_N_TITLE || scene == KCDefine::B_SCENE_N_GAME) && !CIndicatorManager::Inst().IsShow();
 }
 
 }  // namespace app

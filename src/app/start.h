@@ -10,4 +10,7 @@ void Install();
 // That, then clears away what a killed launch left half written, and loads the first scene.
 void Start(const std::string& first_scene);
 
+// The title or a level is up and takes touches: the game is not starting, loading or busy.
+bool IsPlayable();
+
 }  // namespace app

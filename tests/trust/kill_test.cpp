@@ -2,7 +2,6 @@
 #include <csignal>
 #include <thread>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -84,8 +83,8 @@ TEST(Kill, TheNextLaunchFindsTheOldProgressOrTheNewAndNoLitter) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
-    fmt::print("{} kills among {} saves; {} fell while a draft was being written\n", kills, saves->done.load(),
-               drafts);
+    Figure("kills", kills);
+    Figure("kills that left a draft", drafts);
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ std::uint32_t Seed() {
     return text ? std::stoul(text) : 1;
 }
 
+void Figure(const std::string& name, long count) {
+    std::printf("figure: %ld %s\n", count, name.c_str());
+}
+
 app::Options PhoneIn(const test::TempDir& folder) {
     return {{.app_id = "com.pipeloom.game",
              .data_dir = folder.Path() / "phone",

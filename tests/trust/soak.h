@@ -22,6 +22,9 @@ int Rounds(int short_form, int long_form);
 // PIPELOOM_SEED, or 1.
 std::uint32_t Seed();
 
+// Prints a count for scripts/soak to add up.
+void Figure(const std::string& name, long count);
+
 class Dice {
 public:
     explicit Dice(std::uint32_t seed) : engine_(seed) {}

@@ -150,7 +150,7 @@ private:
 }  // namespace
 
 void RunOnDesktop(DeviceSettings device, const WindowSettings& settings, const std::function<void()>& start) {
-    ErrorNotice notice;
+    ErrorNotice notice(settings.is_playable);
     Window window(settings.title, device.screen);
     device.refresh_rate = window.RefreshRate();
     device.graphics_name = window.RendererName();

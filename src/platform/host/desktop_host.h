@@ -11,6 +11,8 @@ namespace engine {
 struct WindowSettings {
     std::string title;
     std::string icon_path;
+    // While it is not, closing the note of an exception quits: there would be a dead screen behind it.
+    std::function<bool()> is_playable;
 };
 
 // Opens the window and calls `start`, then runs until the window is closed or the app quits. Throws when

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/base/log.h"
+#include "platform/host/device.h"
 #include "platform/base/redraw.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -17,37 +17,48 @@ constexpr Color kPanelColor{0.20f, 0.07f, 0.10f, 0.97f};
 
 }  // namespace
 
-ErrorNotice::ErrorNotice()
-    : listener_(LogEvent().Add([this](const std::string& message, const std::string&, LogType type) {
-          if (type == LogType::kMessage || !told_.insert(message).second) {
-              return;
-          }
-          std::fprintf(stderr, "%s: %s\n", type == LogType::kWarning ? "warning" : "error", message.c_str());
-          if (type != LogType::kWarning && message_.empty()) {
-              SetVisible(message_, message);
-          }
-      })) {}
+ErrorNotice::ErrorNotice(std::function<bool()> is_playable)
+    : is_playable_(std::move(is_playable)),
+      listener_(LogEvent().Add(
+          [this](const std::string& message, const std::string&, LogType type) { OnLog(message, type); })) {}
 
 ErrorNotice::~ErrorNotice() {
     LogEvent().Remove(listener_);
 }
 
+void ErrorNotice::OnLog(const std::string& message, LogType type) {
+    if (type == LogType::kMessage || !told_.insert(message).second) {
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", type == LogType::kWarning ? "warning" : "error", message.c_str());
+    const bool is_exception = type == LogType::kException;
+    if (type != LogType::kWarning && (message_.empty() || (is_exception && !is_exception_))) {
+        SetVisible(message_, message);
+        is_exception_ = is_exception;
+    }
+}
+
 void ErrorNotice::Dismiss() {
+    if (IsFatal()) {
+        device::Quit();
+    }
     SetVisible(message_, {});
-    layout_.reset();
+    is_exception_ = false;
 }
 
 void ErrorNotice::Draw(DrawList& list) {
     if (message_.empty()) {
         return;
     }
-    if (!layout_) {
-        layout_.emplace("<size=40>Something went wrong</size>\n\n" + message_ +
-                            "\n\n<color=#e0b0b8>Tap to close this note.</color>",
+    const std::string text = "<size=40>Something went wrong</size>\n\n" + message_ + "\n\n<color=#e0b0b8>" +
+                             (IsFatal() ? "The game cannot go on. Tap to quit." : "Tap to close this note.") + "</color>";
+    if (text != laid_out_) {
+        layout_.emplace(text,
                         TextStyle{.font = assets::Require<Font>(Font::kDefaultPath),
                                   .size = 26,
                                   .align = TextAlign::kLeft,
                                   .wrap_width = kWidth - 2 * kMargin});
+        laid_out_ = text;
     }
     const Box view = VisibleWorld();
     const float scale = view.Size().x / kWidth;
