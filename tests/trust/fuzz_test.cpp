@@ -109,7 +109,7 @@ protected:
         });
     }
 
-    // What was read can be used, and what is then saved reads back the same.
+    // What was read can be used, and what is then saved can be read.
     template <class Record>
     void FeedSave(const char* name, int long_form, Record& record, const std::function<void()>& use = [] {}) {
         const std::string sound = CExtension::ExToMsgPackBase64Str(record);

@@ -11,6 +11,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+std::string Dump(const Json& a_oJSON, bool a_bIsPretty = false) {
+    return a_oJSON.dump(a_bIsPretty ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
 struct STToJSON {
     Json Convert(const CPackedVal& a_oVal) const { return std::visit(*this, a_oVal.m_oData); }
 
@@ -41,7 +45,7 @@ struct STToJSON {
         Json oObject = Json::object();
         for (const auto& [oKey, oVal] : a_oMap) {
             const Json oName = Convert(oKey);
-            oObject[oName.is_string() ? oName.get<std::string>() : oName.dump()] = Convert(oVal);
+            oObject[oName.is_string() ? oName.get<std::string>() : Dump(oName)] = Convert(oVal);
         }
         return oObject;
     }
@@ -73,7 +77,7 @@ struct STReader {
 namespace Packing {
 
 std::string ToJSON(const CPackedVal& a_oVal, bool a_bIsPretty) {
-    return STToJSON{}.Convert(a_oVal).dump(a_bIsPretty ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+    return Dump(STToJSON{}.Convert(a_oVal), a_bIsPretty);
 }
 
 CPackedVal FromJSON(std::string_view a_oText) {

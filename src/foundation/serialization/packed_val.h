@@ -46,7 +46,7 @@ CPackedVal WrapInRoot(CPackedVal a_oVal);
 std::string ToMsgPack(const CPackedVal& a_oVal);
 CPackedVal FromMsgPack(std::string_view a_oBytes);
 
-// JSON has text keys only, so other keys are written as text.
+// JSON has text keys only, so other keys are written as text. Bytes that are not UTF-8 become U+FFFD.
 std::string ToJSON(const CPackedVal& a_oVal, bool a_bIsPretty = false);
 CPackedVal FromJSON(std::string_view a_oText);
 

@@ -77,6 +77,8 @@ void RestoreProducts(CPurchaseManager::RestoreCallback a_oCallback) {
 }
 
 void AcquireProduct(const std::string& a_oProductID) {
+    const CUserInfo oPrevUserInfo = CUserInfoStorage::Inst().UserInfo();
+    const CCommonUserInfo oPrevCommonUserInfo = CCommonUserInfoStorage::Inst().UserInfo();
     if (CProductInfoTable::Inst().GetProductInfo(a_oProductID).m_eProductType ==
         engine::ProductType::kNonConsumable) {
         AddProductOnce(a_oProductID);
@@ -84,6 +86,10 @@ void AcquireProduct(const std::string& a_oProductID) {
         AddProductItems(a_oProductID);
     }
     if (!SaveGoods()) {
+        // The store will deliver it again. The first of the two files may have been written.
+        CUserInfoStorage::Inst().UserInfo() = oPrevUserInfo;
+        CCommonUserInfoStorage::Inst().UserInfo() = oPrevCommonUserInfo;
+        CUserInfoStorage::Inst().SaveUserInfo();
         throw engine::Error("The purchase of " + a_oProductID + " could not be saved, so it stays open at the store");
     }
 }

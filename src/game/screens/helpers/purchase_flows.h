@@ -16,7 +16,7 @@ void PurchaseProduct(const std::string& a_oID, CPurchaseManager::PurchaseCallbac
 void RestoreProducts(CPurchaseManager::RestoreCallback a_oCallback);
 
 // What is owned for good is granted once, however often it is bought or restored. A purchase that cannot be
-// saved throws, which keeps it from being confirmed.
+// saved grants nothing and throws, which keeps it from being confirmed.
 void AcquireProduct(const std::string& a_oProductID);
 void AcquireRestoreProducts(const std::vector<engine::Product>& a_oProductList);
 void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0);
