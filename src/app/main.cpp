@@ -10,8 +10,10 @@ int main(int argc, char** argv) {
     const app::Options options = app::ParseOptions(
         argc, argv, "Pipeloom: join each pair of coloured dots until the paths fill the board.");
     try {
-        engine::RunOnDesktop(options.device, {.title = "Pipeloom", .icon_path = "Images/Global/G_Icon", .is_playable = app::IsPlayable},
-                             [&] { app::Start(options.first_scene); });
+        engine::RunOnDesktop(
+            options.device,
+            {.title = "Pipeloom", .icon_path = "Images/Global/G_Icon", .is_playable = app::IsPlayable},
+            [&] { app::Start(options.first_scene); });
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pipeloom: %s\n", error.what());

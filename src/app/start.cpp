@@ -2,11 +2,11 @@
 
 #include "app/component_table.h"
 #include "foundation/define/file_paths.h"
-#include "platform/storage/files.h"
 #include "framework/core/indicator_manager.h"
 #include "framework/core/scene_names.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local/local_services.h"
+#include "platform/storage/files.h"
 
 namespace app {
 
@@ -23,7 +23,8 @@ void Start(const std::string& first_scene) {
 
 bool IsPlayable() {
     const std::string& scene = engine::scenes::Active()->Name();
-    return (scene == KCDefine::B_SCENE_N_TITLE || scene == KCDefine::B_SCENE_N_GAME) && !CIndicatorManager::Inst().IsShow();
+    return (scene == KCDefine::B_SCENE_N_TITLE || scene == KCDefine::B_SCENE_N_GAME) &&
+           !CIndicatorManager::Inst().IsShow();
 }
 
 }  // namespace app

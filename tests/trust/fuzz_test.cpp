@@ -7,6 +7,7 @@
 #include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/common/common_game_info_storage.h"
 #include "framework/data/common/common_user_info_storage.h"
+#include "framework/data/config/plugin_info_table.h"
 #include "framework/data/res_manager.h"
 #include "framework/data/tables/str_table.h"
 #include "framework/data/tables/val_table.h"
@@ -24,7 +25,6 @@
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/boot/data_steps.h"
 #include "game/screens/helpers/cloud_copy.h"
-#include "framework/data/config/plugin_info_table.h"
 #include "platform/storage/disk.h"
 #include "support/app/scene_test.h"
 #include "trust/mutator.h"
@@ -74,11 +74,13 @@ protected:
         CCommonUserInfoStorage::Inst().AddRestoreProductID("product");
     }
 
-    void Feed(const char* name, int long_form, const std::string& sound, const Spoil& spoil, const Reader& read) {
+    void Feed(const char* name, int long_form, const std::string& sound, const Spoil& spoil,
+              const Reader& read) {
         read(sound);
-        const int inputs = Rounds(long_form / 100, long_form);
+        int inputs = 0;
+        const int wanted = Rounds(long_form / 100, long_form);
         int refused = 0;
-        for (int i = 0; i < inputs && !HasFailure(); ++i) {
+        for (; inputs < wanted && !HasFailure(); ++inputs) {
             const std::string input = spoil(sound, dice_);
             try {
                 read(input);
@@ -88,7 +90,8 @@ protected:
                 ADD_FAILURE() << "not a clear error: " << error.what();
             }
             EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-            EXPECT_FALSE(HasFailure()) << name << ", input " << i << ": " << testing::PrintToString(input);
+            EXPECT_FALSE(HasFailure())
+                << name << ", input " << inputs << ": " << testing::PrintToString(input);
         }
         Figure("inputs", inputs);
         Figure(std::string("inputs: ") + name, inputs);
@@ -111,7 +114,8 @@ protected:
 
     // What was read can be used, and what is then saved can be read.
     template <class Record>
-    void FeedSave(const char* name, int long_form, Record& record, const std::function<void()>& use = [] {}) {
+    void FeedSave(
+        const char* name, int long_form, Record& record, const std::function<void()>& use = [] {}) {
         const std::string sound = CExtension::ExToMsgPackBase64Str(record);
         Feed(name, long_form, sound, SpoilBase64, [&](const std::string& input) {
             record = CExtension::ExMsgPackBase64StrToObj<Record>(input);
@@ -187,8 +191,9 @@ TEST_F(Fuzz, JsonTables) {
                  [] { CSaleProductInfoTable::Inst().LoadSaleProductInfos(kResource); });
     FeedResource("rewards", 30'000, FirstRows(KCDefine::U_TABLE_P_G_REWARD_INFO), SpoilJson,
                  [] { CRewardInfoTable::Inst().LoadRewardInfos(kResource); });
-    FeedResource("missions", 20'000, R"({"Free":[{"Name":"A","MissionKinds":0,"RewardKinds":"0","Replace":1}]})",
-                 SpoilJson, [] { CMissionInfoTable::Inst().LoadMissionInfos(kResource); });
+    FeedResource("missions", 20'000,
+                 R"({"Free":[{"Name":"A","MissionKinds":0,"RewardKinds":"0","Replace":1}]})", SpoilJson,
+                 [] { CMissionInfoTable::Inst().LoadMissionInfos(kResource); });
     FeedResource("tutorials", 20'000, R"({"Play":[{"TutorialKinds":0,"NextTutorialKinds":"1","Replace":1}]})",
                  SpoilJson, [] { CTutorialInfoTable::Inst().LoadTutorialInfos(kResource); });
 }

@@ -14,16 +14,52 @@ constexpr int kMostChanges = 3;
 constexpr int kLongestRun = 40;
 
 // Punctuation of the text formats, broken UTF-8, and MessagePack headers that promise too much.
-constexpr std::string_view kTokens[] = {
-    "\"", ",", "\n", "\r", "\\n", "\\ud800", "=", "{", "}", "[", "]", ":", "null", "-", ".", "1e999", "nan",
-    "99999999999999999999", "{0}", "\0"sv, "\xef\xbb\xbf", "\xe0\x80", "\xc0", "\xc1", "\xdd\xff\xff\xff\xff",
-    "\xdf\x7f\xff\xff\xff", "\xdb\xff\xff\xff\xff", "\xc9\xff\xff\xff\xff", "\xcf\xff\xff\xff\xff\xff\xff\xff\xff"};
+constexpr std::string_view kTokens[] = {"\"",
+                                        ",",
+                                        "\n",
+                                        "\r",
+                                        "\\n",
+                                        "\\ud800",
+                                        "=",
+                                        "{",
+                                        "}",
+                                        "[",
+                                        "]",
+                                        ":",
+                                        "null",
+                                        "-",
+                                        ".",
+                                        "1e999",
+                                        "nan",
+                                        "99999999999999999999",
+                                        "{0}",
+                                        "\0"sv,
+                                        "\xef\xbb\xbf",
+                                        "\xe0\x80",
+                                        "\xc0",
+                                        "\xc1",
+                                        "\xdd\xff\xff\xff\xff",
+                                        "\xdf\x7f\xff\xff\xff",
+                                        "\xdb\xff\xff\xff\xff",
+                                        "\xc9\xff\xff\xff\xff",
+                                        "\xcf\xff\xff\xff\xff\xff\xff\xff\xff"};
 
-constexpr std::int64_t kIntegers[] = {0, 1, -1, 2, 15, 255, 10'000, 10'000'000, INT32_MAX, INT32_MIN,
-                                      std::int64_t{INT32_MAX} + 1, INT64_MAX, INT64_MIN};
+constexpr std::int64_t kIntegers[] = {0,
+                                      1,
+                                      -1,
+                                      2,
+                                      15,
+                                      255,
+                                      10'000,
+                                      10'000'000,
+                                      INT32_MAX,
+                                      INT32_MIN,
+                                      std::int64_t{INT32_MAX} + 1,
+                                      INT64_MAX,
+                                      INT64_MIN};
 
-constexpr const char* kTexts[] = {"", "-1", "2147483647", "-2147483648", "1e40", "NONE", "{1}",
-                                  "0000/00/00 00:00:00", "9999/12/31 23:59:59", "\xff\xfe"};
+constexpr const char* kTexts[] = {"",     "-1",  "2147483647",          "-2147483648",         "1e40",
+                                  "NONE", "{1}", "0000/00/00 00:00:00", "9999/12/31 23:59:59", "\xff\xfe"};
 
 void ChangeBytes(std::string& bytes, Dice& dice) {
     const std::size_t at = dice.Below(bytes.size() + 1);
@@ -63,8 +99,13 @@ void ListNodes(CPackedVal& node, std::vector<CPackedVal*>& nodes) {
 }
 
 CPackedVal AnyValue(Dice& dice) {
-    static const CPackedVal kOthers[] = {{}, {true}, {0.5}, {-1e300}, {std::numeric_limits<float>::quiet_NaN()},
-                                         {CPackedVal::Array{}}, {CPackedVal::Map{}}};
+    static const CPackedVal kOthers[] = {{},
+                                         {true},
+                                         {0.5},
+                                         {-1e300},
+                                         {std::numeric_limits<float>::quiet_NaN()},
+                                         {CPackedVal::Array{}},
+                                         {CPackedVal::Map{}}};
     const int kind = dice.Below(3);
     return kind == 0   ? CPackedVal{dice.Pick(kIntegers)}
            : kind == 1 ? CPackedVal{std::string(dice.Pick(kTexts))}

@@ -64,7 +64,8 @@ std::string KindOf(const Object& button) {
 // The solution, as paths on screen.
 std::vector<std::vector<Vec2>> SolutionOf(const Pipeloom::CEngine& board) {
     std::vector<std::vector<Vec2>> paths;
-    for (const auto& [kinds, cells] : CGameInfoStorage::Inst().PlayLevelInfo()->m_oTargetIdxInfoDictContainer) {
+    for (const auto& [kinds, cells] :
+         CGameInfoStorage::Inst().PlayLevelInfo()->m_oTargetIdxInfoDictContainer) {
         std::vector<Vec2>& path = paths.emplace_back();
         for (const STIdxInfo& cell : cells) {
             // While the next level loads, the board is still the old one.
@@ -113,8 +114,8 @@ void Player::FindWayOut() {
     }
     for (int move = 0; move < kMostMovesOut; ++move) {
         if (engine::device::QuitRequested() ||
-            (engine::scenes::Active()->Name() == KCDefine::B_SCENE_N_TITLE && app::IsPlayable() && !IsCovered() &&
-             !ButtonsInReach().empty())) {
+            (engine::scenes::Active()->Name() == KCDefine::B_SCENE_N_TITLE && app::IsPlayable() &&
+             !IsCovered() && !ButtonsInReach().empty())) {
             return;
         }
         if (dice_.OneIn(3) || !PressButton()) {
@@ -160,8 +161,8 @@ bool Player::PressButton() {
         return false;
     }
     const auto any_kind = [&] { return std::next(by_kind.begin(), dice_.Below(by_kind.size()))->first; };
-    const std::string kind = std::min({any_kind(), any_kind()},
-                                      [&](const auto& a, const auto& b) { return presses_[a] < presses_[b]; });
+    const std::string kind = std::min(
+        {any_kind(), any_kind()}, [&](const auto& a, const auto& b) { return presses_[a] < presses_[b]; });
     ++presses_[kind];
     Remark("presses " + kind);
     const Vec2 center = drive::CenterOf(*dice_.Pick(by_kind[kind]));

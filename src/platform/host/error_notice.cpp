@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/host/device.h"
 #include "platform/base/redraw.h"
+#include "platform/host/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 
@@ -51,13 +51,13 @@ void ErrorNotice::Draw(DrawList& list) {
         return;
     }
     const std::string text = "<size=40>Something went wrong</size>\n\n" + message_ + "\n\n<color=#e0b0b8>" +
-                             (IsFatal() ? "The game cannot go on. Tap to quit." : "Tap to close this note.") + "</color>";
+                             (IsFatal() ? "The game cannot go on. Tap to quit." : "Tap to close this note.") +
+                             "</color>";
     if (text != laid_out_) {
-        layout_.emplace(text,
-                        TextStyle{.font = assets::Require<Font>(Font::kDefaultPath),
-                                  .size = 26,
-                                  .align = TextAlign::kLeft,
-                                  .wrap_width = kWidth - 2 * kMargin});
+        layout_.emplace(text, TextStyle{.font = assets::Require<Font>(Font::kDefaultPath),
+                                        .size = 26,
+                                        .align = TextAlign::kLeft,
+                                        .wrap_width = kWidth - 2 * kMargin});
         laid_out_ = text;
     }
     const Box view = VisibleWorld();

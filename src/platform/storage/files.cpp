@@ -61,7 +61,8 @@ bool IsAbandonedDraft(std::string_view path) {
     const std::string_view id = path.substr(path.rfind('.') + 1);
     pid_t writer = 0;
     const char* const end = id.data() + id.size();
-    return std::from_chars(id.data(), end, writer).ptr == end && writer > 0 && ::kill(writer, 0) < 0 && errno == ESRCH;
+    return std::from_chars(id.data(), end, writer).ptr == end && writer > 0 && ::kill(writer, 0) < 0 &&
+           errno == ESRCH;
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ std::vector<std::string> ListFiles(const std::string& folder);
 // The folder that holds the path, ending in "/".
 std::string FolderOf(const std::string& path);
 
-// Removes the drafts that processes which were killed have left in the folder, as far as it can. Never throws.
+// Removes the drafts that processes which were killed have left in the folder, as far as it can. Never
+// throws.
 void RemoveAbandonedDrafts(const std::string& folder);
 
 // Writes a draft beside the file. The file itself changes only in Commit; a draft that is dropped is removed.

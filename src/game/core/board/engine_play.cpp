@@ -32,7 +32,8 @@ void CEngine::UpdateProgressState() {
     for (const auto& [eKinds, stFlowInfo] : m_oFlowInfoDict) {
         nNumCovered += stFlowInfo.m_oFlow->IsDrawn() ? stFlowInfo.m_oFlow->FlowIdxList().size() : 0;
     }
-    m_fProgress = static_cast<float>(nNumCovered) / static_cast<float>(m_nNumCells) * 100;
+    m_fProgress =
+        m_nNumCells == 0 ? 0 : static_cast<float>(nNumCovered) / static_cast<float>(m_nNumCells) * 100;
 }
 
 void CEngine::Cancel() {

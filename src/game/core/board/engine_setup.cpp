@@ -125,6 +125,9 @@ void CEngine::CheckSolutions() const {
             if (!IsInGrid(stIdx)) {
                 Refuse(*m_stParams.m_oLevelInfo, stIdx, "of a solution lies outside the grid");
             }
+            if (!m_stParams.m_oLevelInfo->TryGetCellInfo(stIdx)) {
+                Refuse(*m_stParams.m_oLevelInfo, stIdx, "of a solution is missing");
+            }
         }
     }
 }

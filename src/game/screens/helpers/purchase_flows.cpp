@@ -90,7 +90,8 @@ void AcquireProduct(const std::string& a_oProductID) {
         CUserInfoStorage::Inst().UserInfo() = oPrevUserInfo;
         CCommonUserInfoStorage::Inst().UserInfo() = oPrevCommonUserInfo;
         CUserInfoStorage::Inst().SaveUserInfo();
-        throw engine::Error("The purchase of " + a_oProductID + " could not be saved, so it stays open at the store");
+        throw engine::Error("The purchase of " + a_oProductID +
+                            " could not be saved, so it stays open at the store");
     }
 }
 

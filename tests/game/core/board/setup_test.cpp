@@ -57,6 +57,7 @@ TEST_F(BoardSetup, AMalformedLevelIsAnError) {
             a_oInfo.GetCellInfo({1, 1, 0})->m_oBlockKindsList = {NORM_BLOCK};
         },
         [](CLevelInfo& a_oInfo) { a_oInfo.m_oCellInfoDictContainer[1].erase(1); },
+        [](CLevelInfo& a_oInfo) { a_oInfo.m_oCellInfoDictContainer[1].erase(2); },
         [](CLevelInfo& a_oInfo) {
             a_oInfo.m_oTargetIdxInfoDictContainer[NORM_TARGET_A][1] = {0, -1, 0};
         },
