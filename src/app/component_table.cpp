@@ -21,6 +21,18 @@
 #include "game/screens/boot/display_steps.h"
 #include "game/screens/boot/overlay_scene_manager.h"
 #include "game/screens/helpers/sub_popups.h"
+#include "game/screens/play/continue_popup.h"
+#include "game/screens/play/result_popup.h"
+#include "game/screens/play/sub_game_scene_manager.h"
+#include "game/screens/popups/coins_acquire_fx.h"
+#include "game/screens/popups/focus_popups.h"
+#include "game/screens/popups/mission_popups.h"
+#include "game/screens/popups/reward_acquire_popup.h"
+#include "game/screens/popups/reward_popups.h"
+#include "game/screens/popups/sale_coins_popups.h"
+#include "game/screens/settings/settings_popup.h"
+#include "game/screens/settings/sync_popup.h"
+#include "game/screens/store/store_popup.h"
 #include "game/screens/title/chapter_scroller_cell_view.h"
 #include "game/screens/title/level_mode_corrector.h"
 #include "game/screens/title/sub_title_scene_manager.h"
@@ -81,6 +93,22 @@ void RegisterGameComponents() {
     RegisterComponent<CSubTitleSceneManager>("CSubTitleSceneManager");
 
     // Play
+    RegisterComponent<CSubGameSceneManager>("CSubGameSceneManager");
+    RegisterComponent<CContinuePopup>("CContinuePopup");
+    RegisterComponent<CResultPopup>("CResultPopup");
 
     // Store and other popups
+    RegisterComponent<CCoinsAcquireFX>("CCoinsAcquireFX");
+    RegisterComponent<CDailyMissionPopup>("CDailyMissionPopup");
+    RegisterComponent<CDailyRewardPopup>("CDailyRewardPopup");
+    RegisterComponent<CFocusPopup>("CFocusPopup");
+    RegisterComponent<CFreeRewardPopup>("CFreeRewardPopup");
+    RegisterComponent<CRewardAcquirePopup>("CRewardAcquirePopup");
+    RegisterComponent<CSaleCoinsAcquirePopup>("CSaleCoinsAcquirePopup");
+    RegisterComponent<CSaleCoinsPopup>("CSaleCoinsPopup");
+    RegisterComponent<CSettingsPopup>("CSettingsPopup");
+    RegisterComponent<CStoreContents>("CStoreContents");
+    RegisterComponent<CStorePopup>("CStorePopup");
+    RegisterComponent<CSyncPopup>("CSyncPopup");
+    RegisterComponent<CTutorialPopup>("CTutorialPopup");
 }

@@ -1,12 +1,17 @@
 #include "game/screens/boot/overlay_scene_manager.h"
 
 #include "foundation/scene/messages.h"
+#include "game/screens/store/store_popup.h"
 
 void CSubOverlaySceneManager::OnBegin() {
     COverlaySceneManager::OnBegin();
     if (IsAppInit()) {
         UpdateScenesBelow();
     }
+}
+
+void CSubOverlaySceneManager::ShowStorePopup() {
+    Func::OpenStore(SubPopupUIs(), UpdateScenesBelow);
 }
 
 void CSubOverlaySceneManager::UpdateScenesBelow() {

@@ -7,6 +7,7 @@
 class CSubOverlaySceneManager : public COverlaySceneManager {
 public:
     void OnBegin() override;
+    void ShowStorePopup();
 
 protected:
     STSortingOrderInfo UIsCanvasSortingOrderInfo() const override {

@@ -35,7 +35,7 @@ protected:
 TEST_F(ShippedLevels, EveryOneIsClearedByTouchInItsBestNumberOfMoves) {
     CLevelInfoTable& oTable = CLevelInfoTable::Inst();
     oTable.LoadLevelInfos();
-    CEpisodeInfoTable::Inst().LoadEpisodeInfos();
+    CEpisodeInfoTable::Create(KCDefine::U_ASSET_P_G_EPISODE_INFO_TABLE).LoadEpisodeInfos();
 
     int nNumLevels = 0;
     for (int nChapterID = 0; nChapterID < oTable.NumChapterInfos(); ++nChapterID) {

@@ -1,0 +1,125 @@
+#include "game/screens/popups/reward_acquire_popup.h"
+
+#include "foundation/scene/components.h"
+#include "framework/core/scene_manager.h"
+#include "framework/services/reward_ads_touch_interactable.h"
+#include "game/core/levels/level_info.h"
+#include "game/core/records/game_info_storage.h"
+#include "game/core/records/user_info_storage.h"
+#include "game/screens/helpers/ads_flows.h"
+#include "game/screens/helpers/animations.h"
+#include "game/screens/helpers/log_func.h"
+#include "game/screens/helpers/purchase_flows.h"
+#include "game/screens/helpers/widgets.h"
+#include "game/screens/popups/coins_acquire_fx.h"
+#include "platform/assets/fields.h"
+
+namespace {
+
+void SendCoinsLog(std::int64_t a_nNumCoins) {
+    const auto& oLevelInfo = CGameInfoStorage::Inst().PlayLevelInfo();
+    if (CSceneManager::GetSubSceneManager<CSceneManager>(KCDefine::B_SCENE_N_TITLE) || !oLevelInfo) {
+        LogFunc::SendCItemGet(-1, KCDefine::B_SCENE_N_TITLE, "coin", a_nNumCoins);
+    } else {
+        LogFunc::SendCItemGet(oLevelInfo->LevelID(), KCDefine::B_SCENE_N_GAME, "coin", a_nNumCoins);
+    }
+}
+
+}  // namespace
+
+void CRewardAcquirePopup::Read(engine::Fields& a_oFields) {
+    a_oFields.Read("rewardUIs", m_oRewardUIs);
+    a_oFields.Read("bottomMenuUIs", m_oBottomMenuUIs);
+    a_oFields.Read("itemUIsList", m_oItemUIsList);
+}
+
+void CRewardAcquirePopup::OnCreate() {
+    CSubPopup::OnCreate();
+    SetIsIgnoreNavStackEvent(true);
+    SetIsIgnoreAni(true);
+
+    m_oNumCoinsText = FindPart<engine::Text>("NumCoinsText");
+    m_oCoinsImg = FindPart<engine::Image>("CoinsImg");
+    m_oAdsBtn = HookBtn("AdsBtn", &CRewardAcquirePopup::OnTouchAdsBtn);
+    m_oAcquireBtn = HookBtn("AcquireBtn", &CRewardAcquirePopup::OnTouchAcquireBtn);
+}
+
+void CRewardAcquirePopup::Init(const STParams& a_stParams) {
+    Init();
+    m_stParams = a_stParams;
+    m_oBottomMenuUIs->SetActive(false);
+}
+
+void CRewardAcquirePopup::SetupContents() {
+    CSubPopup::SetupContents();
+    UpdateUIsState();
+    // A free reward has come from an ad already.
+    if (m_stParams.m_ePopupType == ERewardAcquirePopupType::FREE && m_oAdsBtn) {
+        DisableAdsBtn();
+        m_oAdsBtn->GetObject()->SetActive(false);
+    }
+    Func::PlayAnis(m_oContents->GetAllInChildren<engine::TweenAnimation>(),
+                   engine::Guard(this, [this] { m_oBottomMenuUIs->SetActive(true); }));
+}
+
+void CRewardAcquirePopup::UpdateUIsState() {
+    for (std::size_t i = 0; i < m_oItemUIsList.size(); ++i) {
+        m_oItemUIsList[i]->SetActive(i < m_stParams.m_oItemInfoList.size());
+        if (m_oItemUIsList[i]->IsActive()) {
+            CExtension::ExSetText(CExtension::ExFindComponent<engine::Text>(m_oItemUIsList[i], "NumText"),
+                                  "x" + std::to_string(m_stParams.m_oItemInfoList[i].m_nNumItems));
+        }
+    }
+    CExtension::ExSetText(m_oNumCoinsText, std::to_string(CUserInfoStorage::Inst().UserInfo().NumCoins()));
+}
+
+void CRewardAcquirePopup::OnTouchAdsBtn() {
+    Func::ShowRewardAds(
+        engine::Guard(this, [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
+            if (a_bIsSuccess) {
+                m_bIsWatchRewardAds = true;
+                AcquireItems();
+            }
+        }));
+}
+
+void CRewardAcquirePopup::AcquireItems() {
+    if (std::exchange(m_bIsAcquire, true)) {
+        return;
+    }
+    DisableAdsBtn();
+    AccessExtension::ExSetInteractable(m_oAcquireBtn, false);
+    CCoinsAcquireFX::Create(m_oRewardUIs, m_oRewardUIs)
+        ->StartAcquireFX(m_oCoinsImg->GetObject()->GetTransform().WorldPosition(),
+                         engine::Bind(this, &CRewardAcquirePopup::OnCompleteAcquireFX));
+
+    for (const STItemInfo& stItemInfo : m_stParams.m_oItemInfoList) {
+        const int nExtraNumItems = m_bIsWatchRewardAds ? stItemInfo.m_nNumItems : 0;
+        Func::AcquireItem(stItemInfo, nExtraNumItems);
+        if (stItemInfo.m_eItemKinds == EItemKinds::GOODS_COINS) {
+            SendCoinsLog(std::int64_t{stItemInfo.m_nNumItems} + nExtraNumItems);
+        }
+    }
+}
+
+void CRewardAcquirePopup::OnCompleteAcquireFX(CCoinsAcquireFX*) {
+    UpdateUIsState();
+    OnTouchCloseBtn();
+}
+
+void CRewardAcquirePopup::DisableAdsBtn() {
+    if (m_oAdsBtn) {
+        AccessExtension::ExSetInteractable(m_oAdsBtn, false);
+        // Switched off at once: until the frame's end it could still enable the button again.
+        CExtension::ExSetEnableComponent<CRewardAdsTouchInteractable>(m_oAdsBtn->GetObject(), false);
+        CExtension::ExRemoveComponent<CRewardAdsTouchInteractable>(m_oAdsBtn->GetObject());
+    }
+}
+
+void Func::OfferReward(engine::Object* a_oParent, const STRewardInfo& a_stRewardInfo,
+                       ERewardAcquirePopupType a_ePopupType, const std::function<void()>& a_oCloseCallback) {
+    const auto oInit = [&](CRewardAcquirePopup* a_oPopup) {
+        a_oPopup->Init({a_stRewardInfo.m_eRewardQuality, a_ePopupType, a_stRewardInfo.m_oItemInfoList});
+    };
+    ShowRewardAcquirePopup(a_oParent, oInit, nullptr, [a_oCloseCallback](CPopup*) { a_oCloseCallback(); });
+}

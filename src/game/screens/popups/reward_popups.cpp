@@ -1,0 +1,68 @@
+#include "game/screens/popups/reward_popups.h"
+
+#include "game/core/records/define/limits.h"
+#include "game/core/records/game_info_storage.h"
+#include "game/screens/helpers/ads_flows.h"
+#include "game/screens/popups/reward_acquire_popup.h"
+#include "platform/assets/fields.h"
+
+void CDailyRewardPopup::Read(engine::Fields& a_oFields) {
+    a_oFields.Read("rewardUIsList", m_oRewardUIsList);
+}
+
+void CDailyRewardPopup::OnCreate() {
+    CSubPopup::OnCreate();
+    HookBtn("AdsBtn", &CDailyRewardPopup::OnTouchAdsBtn);
+    HookBtn("AcquireBtn", &CDailyRewardPopup::ShowRewardAcquirePopup);
+}
+
+void CDailyRewardPopup::OnTouchAdsBtn() {
+    Func::ShowRewardAds(
+        engine::Guard(this, [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
+            if (a_bIsSuccess) {
+                m_bIsWatchRewardAds = true;
+                ShowRewardAcquirePopup();
+            }
+        }));
+}
+
+void CDailyRewardPopup::ShowRewardAcquirePopup() {
+    STRewardInfo stRewardInfo =
+        CRewardInfoTable::Inst().GetRewardInfo(CGameInfoStorage::Inst().DailyRewardKinds());
+    for (STItemInfo& stItemInfo : stRewardInfo.m_oItemInfoList) {
+        stItemInfo.m_nNumItems *= m_bIsWatchRewardAds ? 2 : 1;
+    }
+    Func::OfferReward(GetObject()->Parent(), stRewardInfo, ERewardAcquirePopupType::DAILY, [] {
+        CGameInfoStorage::Inst().SetupNextDailyRewardID(true);
+        CGameInfoStorage::Inst().SaveGameInfo();
+    });
+}
+
+void CFreeRewardPopup::OnCreate() {
+    CSubPopup::OnCreate();
+    HookBtn("AdsBtn", &CFreeRewardPopup::OnTouchAdsBtn);
+}
+
+void CFreeRewardPopup::OnTouchAdsBtn() {
+    Func::ShowRewardAds(
+        engine::Guard(this, [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
+            if (a_bIsSuccess) {
+                ShowRewardAcquirePopup();
+            }
+        }));
+}
+
+void CFreeRewardPopup::ShowRewardAcquirePopup() {
+    const auto eKinds =
+        static_cast<ERewardKinds>(CGameInfoStorage::Inst().GameInfo().NumAcquireFreeRewards() + 1);
+    Func::OfferReward(
+        GetObject()->Parent(), CRewardInfoTable::Inst().GetRewardInfo(eKinds), ERewardAcquirePopupType::FREE,
+        [] {
+            CGameInfoStorage& oStorage = CGameInfoStorage::Inst();
+            oStorage.AddNumAcquireFreeRewards(1);
+            if (oStorage.GameInfo().NumAcquireFreeRewards() >= KDefine::G_MAX_NUM_ACQUIRE_FREE_REWARDS) {
+                oStorage.GameInfo().SetPrevFreeRewardTime(CAccess::Today());
+            }
+            oStorage.SaveGameInfo();
+        });
+}

@@ -1,0 +1,40 @@
+// Two popups that lead to a reward. No screen opens them yet.
+#pragma once
+
+#include "foundation/define/templates.h"
+#include "game/core/records/define/popups.h"
+#include "game/screens/helpers/sub_popups.h"
+
+// Today's reward of the streak, doubled after an ad.
+class CDailyRewardPopup : public CSubPopup {
+public:
+    void Read(engine::Fields& a_oFields) override;
+    void OnCreate() override;
+
+private:
+    void OnTouchAdsBtn();
+    void ShowRewardAcquirePopup();
+
+    bool m_bIsWatchRewardAds = false;
+    // One for each day.
+    std::vector<engine::Handle<engine::Object>> m_oRewardUIsList;
+};
+
+// A reward for an ad, a number of times a day.
+class CFreeRewardPopup : public CSubPopup {
+public:
+    void OnCreate() override;
+
+private:
+    void OnTouchAdsBtn();
+    void ShowRewardAcquirePopup();
+};
+
+namespace Func {
+
+inline constexpr STPopupFactory<CDailyRewardPopup> ShowDailyRewardPopup{
+    KDefine::G_OBJ_N_DAILY_REWARD_POPUP, KCDefine::U_OBJ_P_G_DAILY_REWARD_POPUP};
+inline constexpr STPopupFactory<CFreeRewardPopup> ShowFreeRewardPopup{KDefine::G_OBJ_N_FREE_REWARD_POPUP,
+                                                                      KCDefine::U_OBJ_P_G_FREE_REWARD_POPUP};
+
+}  // namespace Func

@@ -1,0 +1,83 @@
+#include "game/screens/store/store_popup.h"
+
+#include "game/screens/helpers/alerts.h"
+#include "game/screens/helpers/purchase_flows.h"
+#include "game/screens/helpers/widgets.h"
+#include "platform/assets/fields.h"
+
+void CStorePopup::Read(engine::Fields& a_oFields) {
+    a_oFields.Read("saleProductUIsList", m_oSaleProductUIsList);
+    a_oFields.Read("restoreBtn", m_oRestoreBtn);
+}
+
+void CStorePopup::OnCreate() {
+    CSubPopup::OnCreate();
+    m_oStoreContents = m_oContents->GetInChildren<CStoreContents>();
+    CExtension::ExAddListener(m_oRestoreBtn, engine::Bind(this, &CStorePopup::OnTouchRestoreBtn));
+}
+
+void CStorePopup::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {
+    Init();
+    m_stParams = a_stParams;
+    m_stCallbackParams = a_stCallbackParams;
+    m_oStoreContents->Init(a_stParams, a_stCallbackParams);
+}
+
+void CStorePopup::SetupContents() {
+    CSubPopup::SetupContents();
+    UpdateUIsState();
+}
+
+void CStorePopup::UpdateUIsState() {
+    Func::UpdateSaleProductUIsState(m_oSaleProductUIsList, m_stParams,
+                                    engine::Bind(this, &CStorePopup::OnTouchPurchaseBtn));
+}
+
+template <class... TArgs>
+std::function<void(TArgs...)> CStorePopup::MakeReport(const std::function<void(TArgs...)>& a_oCallback) {
+    return [oRefresh = engine::Bind(this, &CStorePopup::UpdateUIsState), a_oCallback](TArgs... a_tArgs) {
+        oRefresh();
+        CFunc::Dispatch(a_oCallback, a_tArgs...);
+    };
+}
+
+void CStorePopup::OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) {
+    const auto oOnPurchaseProduct = [oReport = MakeReport(m_stCallbackParams.m_oPurchaseCallback)](
+                                        CPurchaseManager* a_oSender, const std::string& a_oProductID,
+                                        bool a_bIsSuccess) {
+        if (a_bIsSuccess) {
+            Func::AcquireProduct(a_oProductID);
+        }
+        Func::OnPurchaseProduct(a_oSender, a_oProductID, a_bIsSuccess, nullptr);
+        oReport(a_oSender, a_oProductID, a_bIsSuccess);
+    };
+    const auto oOnCloseRewardAds = [oReport = MakeReport(m_stCallbackParams.m_oAdsCallback), a_stInfo](
+                                       CAdsManager* a_oSender, const STAdsRewardItemInfo& a_stReward,
+                                       bool a_bIsSuccess) {
+        for (std::size_t i = 0; a_bIsSuccess && i < a_stInfo.m_oItemInfoList.size(); ++i) {
+            Func::AcquireItem(a_stInfo.m_oItemInfoList[i]);
+        }
+        oReport(a_oSender, a_stReward, a_bIsSuccess);
+    };
+    Func::PayForProduct(a_stInfo, oOnPurchaseProduct, oOnCloseRewardAds);
+}
+
+void CStorePopup::OnTouchRestoreBtn() {
+    Func::RestoreProducts([oReport = MakeReport(m_stCallbackParams.m_oRestoreCallback)](
+                              CPurchaseManager* a_oSender, const std::vector<engine::Product>& a_oProductList,
+                              bool a_bIsSuccess) {
+        if (a_bIsSuccess) {
+            Func::AcquireRestoreProducts(a_oProductList);
+        }
+        const auto oReportRestore = std::bind_front(oReport, a_oSender, a_oProductList, a_bIsSuccess);
+        Func::CollectPostItems(oReportRestore);
+        Func::OnRestoreProducts(a_oSender, a_oProductList, a_bIsSuccess, nullptr);
+        oReportRestore();
+    });
+}
+
+void Func::OpenStore(engine::Object* a_oParent, const std::function<void()>& a_oRefresh) {
+    ShowStorePopup(a_oParent, [&](CStorePopup* a_oPopup) {
+        a_oPopup->Init({Access::GetStoreProductInfos()}, Factory::MakeStoreCallbacks(a_oRefresh));
+    });
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/define/templates.h"
+#include "game/core/records/define/popups.h"
+#include "game/screens/helpers/sub_popups.h"
+#include "game/screens/store/store_contents.h"
+
+// The store during play. Unlike the page it answers at once, with no cloud copy and no reward popup. An
+// answer that comes after it has gone still grants.
+class CStorePopup : public CSubPopup {
+public:
+    using STParams = STStoreParams;
+    using STCallbackParams = STStoreCallbackParams;
+
+    void Read(engine::Fields& a_oFields) override;
+    void OnCreate() override;
+
+    using CSubPopup::Init;
+    virtual void Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams);
+
+protected:
+    void SetupContents() override;
+
+private:
+    void UpdateUIsState();
+    void OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo);
+    void OnTouchRestoreBtn();
+
+    // Refreshes the popup, if it is still there, and then runs the owner's callback.
+    template <class... TArgs>
+    std::function<void(TArgs...)> MakeReport(const std::function<void(TArgs...)>& a_oCallback);
+
+    STParams m_stParams;
+    STCallbackParams m_stCallbackParams;
+    engine::Handle<CStoreContents> m_oStoreContents;
+    std::vector<engine::Handle<engine::Object>> m_oSaleProductUIsList;
+    engine::Handle<engine::Button> m_oRestoreBtn;
+};
+
+namespace Func {
+
+inline constexpr STPopupFactory<CStorePopup> ShowStorePopup{KDefine::G_OBJ_N_STORE_POPUP,
+                                                            KCDefine::U_OBJ_P_G_STORE_POPUP};
+
+// With all the store's products. `a_oRefresh` runs after every answer.
+void OpenStore(engine::Object* a_oParent, const std::function<void()>& a_oRefresh);
+
+}  // namespace Func
