@@ -16,6 +16,7 @@ Commands AllCommands() {
     AddViewCommands(commands);
     AddExpectCommands(commands);
     AddServiceCommands(commands);
+    AddBoardCommands(commands);
     return commands;
 }
 

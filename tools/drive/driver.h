@@ -36,6 +36,8 @@ public:
     engine::WindowlessHost& Host() { return host_; }
     // Does nothing once the app has quit.
     void Frame();
+    // Throws, naming `what`, when that takes too long.
+    void RunUntil(const std::string& what, const std::function<bool()>& is_done);
     // Called in place of the host's own frame, to measure or draw it.
     void WrapFrames(std::function<void()> frame) { frame_ = std::move(frame); }
 
@@ -60,5 +62,6 @@ void AddInputCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
 void AddExpectCommands(Commands& commands);
 void AddServiceCommands(Commands& commands);
+void AddBoardCommands(Commands& commands);
 
 }  // namespace drive

@@ -19,15 +19,6 @@ engine::Vec2 Point(Words& words) {
     return {x, words.Number("Y")};
 }
 
-void RunUntil(Driver& driver, const std::string& what, const std::function<bool()>& is_done) {
-    for (int frames = 0; !is_done(); ++frames) {
-        if (frames == kPatienceSeconds * kFrameRate) {
-            throw engine::Error(what + " did not come within " + std::to_string(kPatienceSeconds) + " s");
-        }
-        driver.Frame();
-    }
-}
-
 void Wait(Driver& driver, Words& words, Json&) {
     const float seconds = words.Number("SECONDS");
     if (seconds < 0) {
@@ -40,12 +31,12 @@ void Wait(Driver& driver, Words& words, Json&) {
 
 void Until(Driver& driver, Words& words, Json&) {
     const std::string name = words.Word("NAME");
-    RunUntil(driver, name, [&] { return engine::scenes::Active()->Name() == name || FindOnScreen(name); });
+    driver.RunUntil(name, [&] { return engine::scenes::Active()->Name() == name || FindOnScreen(name); });
 }
 
 void Gone(Driver& driver, Words& words, Json&) {
     const std::string path = words.Word("PATH");
-    RunUntil(driver, "the end of " + path, [&] { return !FindOnScreen(path); });
+    driver.RunUntil("the end of " + path, [&] { return !FindOnScreen(path); });
 }
 
 void TapAt(Driver& driver, engine::Vec2 point) {
@@ -67,7 +58,7 @@ void Press(Driver& driver, Words& words, Json&) {
     const std::string path = words.Word("PATH");
     engine::Vec2 center{-1, -1};
     int frames_at_rest = 0;
-    RunUntil(driver, "a chance to press " + path, [&] {
+    driver.RunUntil("a chance to press " + path, [&] {
         const engine::Object* object = FindOnScreen(path);
         const auto* button = object ? object->Get<engine::Button>() : nullptr;
         const bool is_ready = object && std::exchange(center, CenterOf(*object)) == CenterOf(*object) &&
@@ -95,6 +86,15 @@ void Back(Driver& driver, Words&, Json&) {
 }
 
 }  // namespace
+
+void Driver::RunUntil(const std::string& what, const std::function<bool()>& is_done) {
+    for (int frames = 0; !is_done(); ++frames) {
+        if (frames == kPatienceSeconds * kFrameRate) {
+            throw engine::Error(what + " did not come within " + std::to_string(kPatienceSeconds) + " s");
+        }
+        Frame();
+    }
+}
 
 void AddInputCommands(Commands& commands) {
     commands.insert({

@@ -55,14 +55,16 @@ void CFreeRewardPopup::OnTouchAdsBtn() {
 void CFreeRewardPopup::ShowRewardAcquirePopup() {
     const auto eKinds =
         static_cast<ERewardKinds>(CGameInfoStorage::Inst().GameInfo().NumAcquireFreeRewards() + 1);
-    Func::OfferReward(
-        GetObject()->Parent(), CRewardInfoTable::Inst().GetRewardInfo(eKinds), ERewardAcquirePopupType::FREE,
-        [] {
-            CGameInfoStorage& oStorage = CGameInfoStorage::Inst();
-            oStorage.AddNumAcquireFreeRewards(1);
-            if (oStorage.GameInfo().NumAcquireFreeRewards() >= KDefine::G_MAX_NUM_ACQUIRE_FREE_REWARDS) {
-                oStorage.GameInfo().SetPrevFreeRewardTime(CAccess::Today());
-            }
-            oStorage.SaveGameInfo();
-        });
+    // The ad has been watched, so a count without a reward of its own gets the usual one.
+    const CRewardInfoTable& oTable = CRewardInfoTable::Inst();
+    const STRewardInfo stRewardInfo =
+        oTable.TryGetRewardInfo(eKinds).value_or(oTable.GetRewardInfo(ERewardKinds::FREE_NORM_REWARD));
+    Func::OfferReward(GetObject()->Parent(), stRewardInfo, ERewardAcquirePopupType::FREE, [] {
+        CGameInfoStorage& oStorage = CGameInfoStorage::Inst();
+        oStorage.AddNumAcquireFreeRewards(1);
+        if (oStorage.GameInfo().NumAcquireFreeRewards() >= KDefine::G_MAX_NUM_ACQUIRE_FREE_REWARDS) {
+            oStorage.GameInfo().SetPrevFreeRewardTime(CAccess::Today());
+        }
+        oStorage.SaveGameInfo();
+    });
 }

@@ -39,6 +39,7 @@ void UpdateLabels(engine::Object* a_oUIs, const STSaleProductInfo& a_stInfo, EPr
     }
     // A name that is no key of the string table shows as it stands.
     SetText(a_oUIs, "NameText", CStrTable::Inst().GetStr(a_stInfo.m_oName));
+    SetText(a_oUIs, "DescText", CStrTable::Inst().GetStr(a_stInfo.m_oDesc));
     SetText(a_oUIs, "PriceText", PriceStr(a_stInfo, a_ePriceType));
 
     if (Extension::ExKindsToType(a_stInfo.m_eSaleProductKinds) == ESaleProductType::PKGS) {

@@ -17,6 +17,8 @@
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/alerts.h"
 #include "game/screens/helpers/widgets.h"
+#include "game/screens/settings/settings_popup.h"
+#include "game/screens/store/store_contents.h"
 #include "platform/assets/fields.h"
 
 using CExtension::ExFindComponent;
@@ -108,6 +110,9 @@ void CSubTitleSceneManager::SetupAwake() {
     SetupBtn(m_oTitleUIs, KDefine::TS_OBJ_N_PLAY_BTN, [this] { OnTouchPlayBtn(); });
     SetupLevelUIs();
     SetupMenuUIs();
+    SubUIsBase()->GetInChildren<CStoreContents>()->Init(
+        {Access::GetStoreProductInfos()},
+        Factory::MakeStoreCallbacks(engine::Bind(this, &CSubTitleSceneManager::UpdateUIsState)));
     SetupVerText();
     SetupContentsPageView();
 }
@@ -128,6 +133,9 @@ void CSubTitleSceneManager::SetupMenuUIs() {
 
     m_oBMUIsBackBtn =
         SetupBtn(m_oBottomMenuUIs, KDefine::TS_OBJ_N_CBM_UIS_BACK_BTN, [this] { OnTouchBackBtn(); });
+    SetupBtn(m_oBottomMenuUIs, KDefine::TS_OBJ_N_CBM_UIS_SETTINGS_BTN, [this] {
+        Func::ShowSettingsPopup(SubPopupUIs(), [](CSettingsPopup* a_oSender) { a_oSender->Init(); });
+    });
 
     engine::Object* oTabs = m_oContentsBottomMenuUIs;
     SetupBtn(oTabs, KDefine::TS_OBJ_N_CBM_UIS_HOME_BTN, oShower(EContentsType::HOME));

@@ -6,6 +6,7 @@
 #include "foundation/values/format.h"
 #include "framework/core/scene_loader.h"
 #include "framework/data/res_manager.h"
+#include "framework/data/tables/str_table.h"
 #include "game/core/levels/episode_info_table.h"
 #include "game/core/levels/level_info_table.h"
 #include "game/core/records/define/title_scene.h"
@@ -124,9 +125,10 @@ void CSubTitleSceneManager::UpdateLevelTopMenuUIsState() {
     const int nChapterID = m_oLUIsChapterScrollSnap->CurrentPage();
     const char* oFmt =
         m_eLevelUIsType == ELevelUIsType::STAGE ? KDefine::G_TEXT_FMT_STAGE : KDefine::G_TEXT_FMT_CHAPTER;
-    m_oLTMUIsLevelText->SetText(
-        CFunc::Format(oFmt, Access::GetTextOrUnknown(oTable.GetChapterInfo(nChapterID).m_oName),
-                      Access::GetTextOrUnknown(oTable.GetStageInfo(m_nSelStageID, nChapterID).m_oName)));
+    m_oLTMUIsLevelText->SetText(CFunc::Format(
+        oFmt, CStrTable::Inst().GetStr(Access::GetTextOrUnknown(oTable.GetChapterInfo(nChapterID).m_oName)),
+        CStrTable::Inst().GetStr(
+            Access::GetTextOrUnknown(oTable.GetStageInfo(m_nSelStageID, nChapterID).m_oName))));
 
     const engine::Pager* oScrollSnap = VisibleLevelScrollSnap();
     AccessExtension::ExSetInteractable(m_oLTMUIsPrevBtn, oScrollSnap->CurrentPage() > 0);

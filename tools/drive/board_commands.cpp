@@ -1,0 +1,134 @@
+// The board as a player sees and plays it, and short cuts to a level and to a state of progress.
+#include <fmt/core.h>
+
+#include "drive/driver.h"
+#include "drive/screen_objects.h"
+#include "foundation/scene/spaces.h"
+#include "framework/core/scene_loader.h"
+#include "game/core/levels/episode_info_table.h"
+#include "game/core/levels/level_info_table.h"
+#include "game/core/records/game_info_storage.h"
+#include "game/core/records/user_info_storage.h"
+#include "game/screens/play/sub_game_scene_manager.h"
+
+namespace drive {
+namespace {
+
+using Pipeloom::CEngine;
+using Pipeloom::EBlockKinds;
+
+CEngine& Board() {
+    const auto* scene = CSceneManager::GetSubSceneManager<CSubGameSceneManager>(KCDefine::B_SCENE_N_GAME);
+    if (!scene || !scene->Engine()) {
+        throw engine::Error("no board is showing");
+    }
+    return *scene->Engine();
+}
+
+std::string Letter(EBlockKinds kinds) {
+    return {static_cast<char>('A' + static_cast<int>(kinds) - static_cast<int>(EBlockKinds::NORM_TARGET_A))};
+}
+
+std::array<double, 4> GridRect() {
+    const engine::Box& bounds = Board().GridInfo().m_stGridBounds;
+    return RectOf({CAccessExtension::ExToWorld({bounds.min, 0}, Board().BlockObjs()),
+                   CAccessExtension::ExToWorld({bounds.max, 0}, Board().BlockObjs())});
+}
+
+engine::Vec2 CellCenter(int column, int row) {
+    const auto [x, y, width, height] = GridRect();
+    const engine::Int3 cells = Board().NumCells();
+    return {x + width * (column + 0.5) / cells.x, y + height * (row + 0.5) / cells.y};
+}
+
+void Describe(Driver&, Words&, Json& answer) {
+    const CEngine& board = Board();
+    answer["cells"] = {board.NumCells().x, board.NumCells().y};
+    answer["rect"] = GridRect();
+    for (const auto& [kinds, flow] : board.FlowInfoDict()) {
+        Json& path = answer["paths"][Letter(kinds)] = Json::array();
+        for (const engine::Int3& cell : flow.m_oFlow->FlowIdxList()) {
+            path.push_back({cell.x, cell.y});
+        }
+    }
+    answer["moves"] = board.MoveTimes();
+    answer["progress"] = board.Progress();
+    constexpr std::array kStates{"NONE", "PLAY", "PAUSE", "FINISH"};
+    answer["state"] = kStates.at(static_cast<int>(board.State()) + 1);
+}
+
+void ExpectBoard(Driver& driver, Words& words, Json&) {
+    const std::string board = driver.Do("board").dump();
+    if (const std::string part = words.Rest(); board.find(part) == board.npos) {
+        throw engine::Error(fmt::format("the board does not hold {}: {}", part, board));
+    }
+}
+
+void Solve(Driver& driver, Words& words, Json&) {
+    const auto solutions = CGameInfoStorage::Inst().PlayLevelInfo();
+    int left = words.IsEmpty() ? Board().BestTimes() : words.Integer("COUNT");
+    driver.RunUntil("play", [] { return Board().State() == CEngine::EState::PLAY; });
+    for (const auto& [kinds, cells] : solutions->m_oTargetIdxInfoDictContainer) {
+        if (Board().IsConnectFlow(Board().FlowInfoDict().at(kinds)) || left-- <= 0) {
+            continue;
+        }
+        driver.Down(CellCenter(cells.front().m_nX, cells.front().m_nY));
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            driver.Move(CellCenter(cells[i].m_nX, cells[i].m_nY));
+        }
+        driver.Up(CellCenter(cells.back().m_nX, cells.back().m_nY));
+    }
+}
+
+// Counted from 1, as on screen.
+STIDInfo Level(Words& words) {
+    const int chapter = words.Integer("CHAPTER") - 1;
+    const int stage = words.Integer("STAGE") - 1;
+    const int level = words.Integer("LEVEL") - 1;
+    if (!CEpisodeInfoTable::Inst().TryGetLevelInfo(level, stage, chapter)) {
+        throw engine::Error("there is no such level");
+    }
+    return {level, stage, chapter};
+}
+
+void Play(Driver& driver, Words& words, Json&) {
+    const auto [level, stage, chapter] = Level(words);
+    const engine::Handle<CSceneManager> old_scene = CSceneManager::RootSceneManager();
+    CGameInfoStorage::Inst().SetupPlayLevelInfo(level, EPlayMode::NORM, stage, chapter);
+    CSceneLoader::Inst().LoadScene(KCDefine::B_SCENE_N_GAME);
+    driver.RunUntil("the level", [&] { return !old_scene; });
+    driver.Do("wait 0.6");
+}
+
+void SetCleared(Driver&, Words& words, Json&) {
+    const auto [last, stage, chapter] = Level(words);
+    CGameInfoStorage& storage = CGameInfoStorage::Inst();
+    for (int level = storage.GetNumClearInfos(stage, chapter); level <= last; ++level) {
+        const auto clear = Factory::MakeClearInfo(level, stage, chapter);
+        clear->SetBestScore(
+            static_cast<int>(CLevelInfoTable::Inst().LoadLevelInfo(level, stage, chapter)->NumTargets()));
+        clear->SetNumStars(1);
+        storage.AddClearInfo(clear);
+    }
+    storage.SaveGameInfo();
+}
+
+void SetCoins(Driver&, Words& words, Json&) {
+    CUserInfoStorage::Inst().UserInfo().SetNumCoins(words.Integer("COUNT"));
+    CUserInfoStorage::Inst().SaveUserInfo();
+}
+
+}  // namespace
+
+void AddBoardCommands(Commands& commands) {
+    commands.insert({
+        {"board", Describe},
+        {"expect board", ExpectBoard},
+        {"solve", Solve},
+        {"play", Play},
+        {"set cleared", SetCleared},
+        {"set coins", SetCoins},
+    });
+}
+
+}  // namespace drive
