@@ -8,6 +8,14 @@
 
 namespace CFunc {
 
+// Calls a callback, if it is set. Takes a copy, since a callback may replace itself.
+template <class TSignature, class... TArgs>
+void Dispatch(std::function<TSignature> a_oCallback, TArgs&&... a_tArgs) {
+    if (a_oCallback) {
+        a_oCallback(std::forward<TArgs>(a_tArgs)...);
+    }
+}
+
 // Fires a one-shot callback, if it is set. The field is empty by the time the callback runs, so the callback
 // may store the next one there, and may destroy the field's owner.
 template <class TSignature, class... TArgs>

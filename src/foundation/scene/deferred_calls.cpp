@@ -1,5 +1,7 @@
 #include "foundation/scene/deferred_calls.h"
 
+#include "foundation/callbacks.h"
+
 engine::Routine CFactory::CreateWaitForSecs(float a_fDeltaTime, bool a_bIsRealtime) {
     co_await engine::WaitForSeconds(a_fDeltaTime,
                                     a_bIsRealtime ? engine::TimeBase::kReal : engine::TimeBase::kScaled);
@@ -10,17 +12,13 @@ namespace {
 
 engine::Routine ExDoLateCallFunc(engine::Component* a_oSender, LateCallback a_oCallback) {
     co_await engine::WaitForEndOfFrame();
-    if (a_oCallback) {
-        a_oCallback(a_oSender);
-    }
+    CFunc::Dispatch(a_oCallback, a_oSender);
 }
 
 engine::Routine ExDoLateCallFunc(engine::Component* a_oSender, LateCallback a_oCallback, float a_fDelay,
                                  bool a_bIsRealtime) {
     co_await CFactory::CreateWaitForSecs(a_fDelay, a_bIsRealtime);
-    if (a_oCallback) {
-        a_oCallback(a_oSender);
-    }
+    CFunc::Dispatch(a_oCallback, a_oSender);
 }
 
 engine::Routine ExDoRepeatCallFunc(engine::Component* a_oSender, RepeatCallback a_oCallback,

@@ -1,5 +1,6 @@
 #include "framework/core/scene_loader.h"
 
+#include "foundation/callbacks.h"
 #include "foundation/values/compare.h"
 #include "framework/core/indicator_manager.h"
 #include "framework/core/loading_scene_manager.h"
@@ -87,9 +88,7 @@ engine::Routine CSceneLoader::DoLoadSceneAsync(STLoadInfo a_stInfo, float a_fDel
     oOperation->allow_activation = false;
     bool bIsReleased = false;
     const OperationCallback oPoll = [&](const engine::SceneOperation& a_oOperation, bool a_bIsComplete) {
-        if (a_stInfo.m_oCallback) {
-            a_stInfo.m_oCallback(a_oOperation, a_bIsComplete);
-        }
+        CFunc::Dispatch(a_stInfo.m_oCallback, a_oOperation, a_bIsComplete);
         if (CAccessExtension::ExIsGreateEquals(a_oOperation.progress, engine::SceneOperation::kReady) &&
             !std::exchange(bIsReleased, true)) {
             AfterFade(a_stInfo, [oOperation] { oOperation->allow_activation = true; });

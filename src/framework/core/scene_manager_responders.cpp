@@ -1,4 +1,5 @@
 // Touch responders, and the screen fade that is one of them.
+#include "foundation/callbacks.h"
 #include "foundation/define/screen.h"
 #include "foundation/define/templates.h"
 #include "foundation/scene/animations.h"
@@ -19,9 +20,7 @@ engine::Tween MakeFade(engine::Object* a_oTarget, engine::Color a_stColor, float
 }
 
 void Report(const CSceneManager::ObjCallback& a_oCallback, engine::Object* a_oObj) {
-    if (a_oCallback) {
-        a_oCallback(a_oObj);
-    }
+    CFunc::Dispatch(a_oCallback, a_oObj);
 }
 
 }  // namespace

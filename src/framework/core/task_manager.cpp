@@ -1,5 +1,6 @@
 #include "framework/core/task_manager.h"
 
+#include "foundation/callbacks.h"
 #include "foundation/scene/deferred_calls.h"
 #include "foundation/values/compare.h"
 #include "framework/core/schedule_manager.h"
@@ -27,15 +28,11 @@ engine::Routine CTaskManager::WaitAsyncOperation(std::shared_ptr<engine::SceneOp
                                                  OperationCallback a_oCallback, bool a_bIsRealtime) {
     do {
         co_await CFactory::CreateWaitForSecs(POLL_INTERVAL, a_bIsRealtime);
-        if (a_oCallback) {
-            a_oCallback(*a_oAsyncOperation, false);
-        }
+        CFunc::Dispatch(a_oCallback, *a_oAsyncOperation, false);
     } while (!a_oAsyncOperation->is_done);
 
     co_await CFactory::CreateWaitForSecs(POLL_INTERVAL, a_bIsRealtime);
-    if (a_oCallback) {
-        a_oCallback(*a_oAsyncOperation, true);
-    }
+    CFunc::Dispatch(a_oCallback, *a_oAsyncOperation, true);
 }
 
 engine::Routine CTaskManager::DoWaitAsyncTask(engine::Task a_oTask, TaskCallback a_oCallback) {
@@ -47,7 +44,5 @@ engine::Routine CTaskManager::DoWaitAsyncTask(engine::Task a_oTask, TaskCallback
              CAccessExtension::ExIsLess(fElapsed, TASK_TIME_LIMIT));
 
     co_await engine::WaitForEndOfFrame();
-    if (a_oCallback) {
-        a_oCallback(a_oTask);
-    }
+    CFunc::Dispatch(a_oCallback, a_oTask);
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "foundation/callbacks.h"
 #include "foundation/tasks.h"
 #include "framework/core/singleton.h"
 #include "platform/scene/scene.h"
@@ -20,9 +21,7 @@ public:
     void WaitAsyncTask(const engine::TaskOf<T>& a_oTask,
                        std::type_identity_t<std::function<void(const engine::TaskOf<T>&)>> a_oCallback) {
         WaitAsyncTask(static_cast<const engine::Task&>(a_oTask), [a_oCallback](const engine::Task& a_oDone) {
-            if (a_oCallback) {
-                a_oCallback(engine::TaskOf<T>(a_oDone));
-            }
+            CFunc::Dispatch(a_oCallback, engine::TaskOf<T>(a_oDone));
         });
     }
 

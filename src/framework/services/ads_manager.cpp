@@ -1,12 +1,12 @@
 #include "framework/services/ads_manager.h"
 
+#include "foundation/callbacks.h"
 #include "foundation/define/services.h"
 #include "foundation/device/screen_metrics.h"
 #include "foundation/values/collections.h"
 #include "foundation/values/compare.h"
 #include "foundation/values/format.h"
 #include "framework/core/scene_manager.h"
-#include "framework/services/answer.h"
 #include "platform/services/services.h"
 
 namespace {
@@ -45,7 +45,7 @@ void CAdsManager::OnAppPause(bool a_bIsPause) {
 
 void CAdsManager::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {
     if (m_bIsInit) {
-        CFunc::Answer(a_stCallbackParams.m_oCallback, this, EAdsType::NONE, true);
+        CFunc::Dispatch(a_stCallbackParams.m_oCallback, this, EAdsType::NONE, true);
         return;
     }
     m_stParams = a_stParams;
@@ -58,7 +58,7 @@ void CAdsManager::Init(const STParams& a_stParams, const STCallbackParams& a_stC
     Network().Initialize(m_stParams.m_stIronSrcParams.m_oAppKey, oAdsIDList, *this);
     PostAtEndOfFrame("AdsMIronSrcInitCallback", [this, a_stCallbackParams] {
         m_bIsInit = true;
-        CFunc::Answer(a_stCallbackParams.m_oCallback, this, EAdsType::IRON_SRC, true);
+        CFunc::Dispatch(a_stCallbackParams.m_oCallback, this, EAdsType::IRON_SRC, true);
     });
 }
 
@@ -101,13 +101,13 @@ void CAdsManager::ShowBannerAds(EAdsType a_eAdsType, const ShowCallback& a_oCall
         Network().DisplayBanner();
         SetupBannerAdsHeight(KCDefine::U_SIZE_IRON_SRC_BANNER_ADS.y);
     }
-    CFunc::Answer(a_oCallback, this, bIsShow);
+    CFunc::Dispatch(a_oCallback, this, bIsShow);
 }
 
 void CAdsManager::ShowRewardAds(EAdsType a_eAdsType, RewardCallback a_oCallback,
                                 CloseCallback a_oCloseCallback) {
     if (!IsLoadRewardAds(a_eAdsType)) {
-        CFunc::Answer(a_oCallback, this, KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO, false);
+        CFunc::Dispatch(a_oCallback, this, KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO, false);
         return;
     }
     if (!m_oRewardAdsCloseCallback) {
@@ -126,7 +126,7 @@ void CAdsManager::ShowFullscreenAds(EAdsType a_eAdsType, const ShowCallback& a_o
         }
         Network().ShowInterstitial();
     }
-    CFunc::Answer(a_oCallback, this, bIsShow);
+    CFunc::Dispatch(a_oCallback, this, bIsShow);
 }
 
 void CAdsManager::CloseBannerAds(EAdsType a_eAdsType, bool a_bIsRemove) {
@@ -185,7 +185,7 @@ void CAdsManager::OnRewardedClosed() {
     Post("AdsMIronSrcRewardAdsCloseCallback", [this] {
         m_oRewardAdsCallback = nullptr;
         if (const auto oCallback = std::exchange(m_oRewardAdsCloseCallback, std::nullopt)) {
-            CFunc::Answer(*oCallback, this);
+            CFunc::Dispatch(*oCallback, this);
         }
         LoadRewardAds(EAdsType::IRON_SRC);
     });
@@ -201,7 +201,7 @@ void CAdsManager::OnInterstitialLoadFailed() {
 void CAdsManager::OnInterstitialClosed() {
     Post("AdsMIronSrcFullscreenAdsCloseCallback", [this] {
         if (const auto oCallback = std::exchange(m_oFullscreenAdsCloseCallback, std::nullopt)) {
-            CFunc::Answer(*oCallback, this);
+            CFunc::Dispatch(*oCallback, this);
         }
         LoadFullscreenAds(EAdsType::IRON_SRC);
     });

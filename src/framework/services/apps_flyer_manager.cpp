@@ -1,14 +1,14 @@
 #include "framework/services/apps_flyer_manager.h"
 
+#include "foundation/callbacks.h"
 #include "foundation/values/format.h"
-#include "framework/services/answer.h"
 #include "platform/services/services.h"
 
 using engine::GetServices;
 
 void CAppsFlyerManager::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {
     if (m_bIsInit) {
-        CFunc::Answer(a_stCallbackParams.m_oCallback, this, true);
+        CFunc::Dispatch(a_stCallbackParams.m_oCallback, this, true);
         return;
     }
     m_stCallbackParams = a_stCallbackParams;

@@ -1,6 +1,6 @@
 #include "framework/services/facebook_manager.h"
 
-#include "framework/services/answer.h"
+#include "foundation/callbacks.h"
 #include "platform/services/services.h"
 
 namespace {
@@ -18,7 +18,7 @@ std::optional<engine::AccessToken> ValidToken() {
 
 void CFacebookManager::Init(const STCallbackParams& a_stCallbackParams) {
     if (IsInit()) {
-        CFunc::Answer(a_stCallbackParams.m_oCallback, this, true);
+        CFunc::Dispatch(a_stCallbackParams.m_oCallback, this, true);
         return;
     }
     m_stCallbackParams = a_stCallbackParams;
@@ -44,7 +44,7 @@ std::string CFacebookManager::AccessToken() const {
 void CFacebookManager::Login(const std::vector<std::string>& a_oPermissionList, ResultCallback a_oCallback,
                              ResultCallback a_oChangeViewStateCallback) {
     if (!IsInit() || IsLogin()) {
-        CFunc::Answer(a_oCallback, this, IsLogin());
+        CFunc::Dispatch(a_oCallback, this, IsLogin());
         return;
     }
     m_oLoginCallback = std::move(a_oCallback);
@@ -56,7 +56,7 @@ void CFacebookManager::Logout(const LogoutCallback& a_oCallback) {
     if (IsLogin()) {
         Provider().LogOut();
     }
-    CFunc::Answer(a_oCallback, this);
+    CFunc::Dispatch(a_oCallback, this);
 }
 
 void CFacebookManager::OnInit() {

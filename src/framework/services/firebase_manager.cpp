@@ -1,9 +1,9 @@
 #include "framework/services/firebase_manager.h"
 
+#include "foundation/callbacks.h"
 #include "foundation/define/services.h"
 #include "foundation/values/format.h"
 #include "framework/core/task_manager.h"
-#include "framework/services/answer.h"
 #include "platform/services/services.h"
 
 using CAccessExtension::ExIsComplete;
@@ -11,7 +11,7 @@ using engine::GetServices;
 
 void CFirebaseManager::Init(const STParams& /*a_stParams*/, const STCallbackParams& a_stCallbackParams) {
     if (m_bIsInit) {
-        CFunc::Answer(a_stCallbackParams.m_oCallback, this, true);
+        CFunc::Dispatch(a_stCallbackParams.m_oCallback, this, true);
         return;
     }
     m_stCallbackParams = a_stCallbackParams;
@@ -88,7 +88,7 @@ void CFirebaseManager::LoginWithCredential(const engine::Credential& a_oCredenti
 
 void CFirebaseManager::DoLogin(const std::function<engine::Task()>& a_oSignIn, ResultCallback a_oCallback) {
     if (!m_bIsInit || IsLogin()) {
-        CFunc::Answer(a_oCallback, this, IsLogin());
+        CFunc::Dispatch(a_oCallback, this, IsLogin());
         return;
     }
     m_oLoginCallback = std::move(a_oCallback);
@@ -103,7 +103,7 @@ void CFirebaseManager::Logout(const LogoutCallback& a_oCallback) {
     if (IsLogin()) {
         GetServices().cloud->SignOut();
     }
-    CFunc::Answer(a_oCallback, this);
+    CFunc::Dispatch(a_oCallback, this);
 }
 
 engine::CloudPath CFirebaseManager::GetDB(const std::vector<std::string>& a_oNodeList) const {
@@ -115,7 +115,7 @@ engine::CloudPath CFirebaseManager::GetDB(const std::vector<std::string>& a_oNod
 
 void CFirebaseManager::LoadDB(const std::vector<std::string>& a_oNodeList, LoadCallback a_oCallback) {
     if (!IsLogin()) {
-        CFunc::Answer(a_oCallback, this, "", false);
+        CFunc::Dispatch(a_oCallback, this, "", false);
         return;
     }
     m_oLoadDBCallback = std::move(a_oCallback);
@@ -133,7 +133,7 @@ void CFirebaseManager::OnLoadDB(const engine::TaskOf<std::string>& a_oTask) {
 void CFirebaseManager::SaveDB(const std::vector<std::string>& a_oNodeList, const std::string& a_oJSONStr,
                               ResultCallback a_oCallback) {
     if (!IsLogin()) {
-        CFunc::Answer(a_oCallback, this, false);
+        CFunc::Dispatch(a_oCallback, this, false);
         return;
     }
     m_oSaveDBCallback = std::move(a_oCallback);
@@ -148,14 +148,14 @@ void CFirebaseManager::OnSaveDB(const engine::Task& a_oTask) {
 
 void CFirebaseManager::LoginWithApple(const std::string& /*a_oUserID*/, const std::string& /*a_oIDToken*/,
                                       const ResultCallback& a_oCallback) {
-    CFunc::Answer(a_oCallback, this, false);
+    CFunc::Dispatch(a_oCallback, this, false);
 }
 
 void CFirebaseManager::LoginWithGameCenter(const std::string& /*a_oAuthCode*/,
                                            const ResultCallback& a_oCallback) {
-    CFunc::Answer(a_oCallback, this, false);
+    CFunc::Dispatch(a_oCallback, this, false);
 }
 
 void CFirebaseManager::LoadConfig(const ResultCallback& a_oCallback) {
-    CFunc::Answer(a_oCallback, this, false);
+    CFunc::Dispatch(a_oCallback, this, false);
 }

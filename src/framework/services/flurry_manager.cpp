@@ -1,15 +1,15 @@
 #include "framework/services/flurry_manager.h"
 
+#include "foundation/callbacks.h"
 #include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/config/proj_info_table.h"
-#include "framework/services/answer.h"
 #include "platform/services/services.h"
 
 using engine::GetServices;
 
 void CFlurryManager::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {
     if (m_bIsInit) {
-        CFunc::Answer(a_stCallbackParams.m_oCallback, this, true);
+        CFunc::Dispatch(a_stCallbackParams.m_oCallback, this, true);
         return;
     }
     m_stCallbackParams = a_stCallbackParams;

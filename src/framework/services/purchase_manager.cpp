@@ -1,10 +1,10 @@
 #include "framework/services/purchase_manager.h"
 
+#include "foundation/callbacks.h"
 #include "foundation/define/file_paths.h"
 #include "foundation/log.h"
 #include "foundation/serialization/record_files.h"
 #include "foundation/values/collections.h"
-#include "framework/services/answer.h"
 #include "platform/base/contain.h"
 #include "platform/services/services.h"
 #include "platform/storage/files.h"
@@ -27,7 +27,7 @@ void CPurchaseManager::OnCreate() {
 
 void CPurchaseManager::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {
     if (m_bIsInit) {
-        CFunc::Answer(a_stCallbackParams.m_oCallback, this, true);
+        CFunc::Dispatch(a_stCallbackParams.m_oCallback, this, true);
         return;
     }
     m_stCallbackParams = a_stCallbackParams;
@@ -75,7 +75,7 @@ bool CPurchaseManager::IsPurchaseNonConsumableProduct(const engine::Product& a_o
 
 void CPurchaseManager::PurchaseProduct(const std::string& a_oID, PurchaseCallback a_oCallback) {
     if (!IsAvailable(a_oID) || m_oPurchaseCallbackDict.contains(a_oID)) {
-        CFunc::Answer(a_oCallback, this, a_oID, false);
+        CFunc::Dispatch(a_oCallback, this, a_oID, false);
         return;
     }
     m_oPurchaseCallbackDict.emplace(a_oID, std::move(a_oCallback));
@@ -129,7 +129,7 @@ void CPurchaseManager::HandlePurchaseResult(const std::string& a_oProductID, boo
         if (!a_bIsSuccess) {
             m_oPurchaseCallbackDict.erase(oEntry);
         }
-        CFunc::Answer(oCallback, this, a_oProductID, a_bIsSuccess);
+        CFunc::Dispatch(oCallback, this, a_oProductID, a_bIsSuccess);
     });
 }
 
@@ -142,10 +142,10 @@ void CPurchaseManager::ConfirmPurchase(const std::string& a_oProductID, Purchase
 void CPurchaseManager::DoConfirmPurchase(const std::string& a_oProductID,
                                          const PurchaseCallback& a_oCallback) {
     if (!IsAvailable(a_oProductID) || !m_oPurchaseCallbackDict.contains(a_oProductID)) {
-        CFunc::Answer(a_oCallback, this, a_oProductID, false);
+        CFunc::Dispatch(a_oCallback, this, a_oProductID, false);
         return;
     }
-    const bool bIsGranted = engine::Contain([&] { CFunc::Answer(a_oCallback, this, a_oProductID, true); });
+    const bool bIsGranted = engine::Contain([&] { CFunc::Dispatch(a_oCallback, this, a_oProductID, true); });
     m_oPurchaseCallbackDict.erase(a_oProductID);
     if (bIsGranted) {
         Store().Confirm(a_oProductID);
@@ -156,7 +156,7 @@ void CPurchaseManager::DoConfirmPurchase(const std::string& a_oProductID,
 
 void CPurchaseManager::RestoreProducts(RestoreCallback a_oCallback) {
     if (!m_bIsInit) {
-        CFunc::Answer(a_oCallback, this, std::vector<engine::Product>(), false);
+        CFunc::Dispatch(a_oCallback, this, std::vector<engine::Product>(), false);
         return;
     }
     m_oRestoreCallback = std::move(a_oCallback);

@@ -4,7 +4,7 @@
 
 void CServicesManager::Init(const STCallbackParams& a_stCallbackParams) {
     if (m_bIsInit) {
-        CFunc::Answer(a_stCallbackParams.m_oCallback, this, true);
+        CFunc::Dispatch(a_stCallbackParams.m_oCallback, this, true);
         return;
     }
     m_stCallbackParams = a_stCallbackParams;

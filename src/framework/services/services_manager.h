@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/callbacks.h"
 #include "framework/core/posting_singleton.h"
-#include "framework/services/answer.h"
 #include "framework/services/log_data.h"
 
 // The services that come with the engine and the phone. This build switches the engine's analytics off, and
@@ -25,9 +25,11 @@ public:
     bool IsAppleLogin() const { return false; }
     std::string AppleUserID() const { return ""; }
     std::string AppleIDToken() const { return ""; }
-    void UpdateAppleLoginState(const ResultCallback& a_oCallback) { CFunc::Answer(a_oCallback, this, false); }
-    void LoginWithApple(const ResultCallback& a_oCallback) { CFunc::Answer(a_oCallback, this, false); }
-    void LogoutWithApple(const LogoutCallback& a_oCallback) { CFunc::Answer(a_oCallback, this); }
+    void UpdateAppleLoginState(const ResultCallback& a_oCallback) {
+        CFunc::Dispatch(a_oCallback, this, false);
+    }
+    void LoginWithApple(const ResultCallback& a_oCallback) { CFunc::Dispatch(a_oCallback, this, false); }
+    void LogoutWithApple(const LogoutCallback& a_oCallback) { CFunc::Dispatch(a_oCallback, this); }
 
 private:
     STCallbackParams m_stCallbackParams;

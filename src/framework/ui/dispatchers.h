@@ -3,22 +3,11 @@
 
 #include <string>
 
+#include "foundation/callbacks.h"
 #include "framework/core/component.h"
 #include "platform/render/particles.h"
 #include "platform/scene/contacts.h"
 #include "platform/ui/pointer.h"
-
-namespace CFunc {
-
-// Takes a copy, since a callback may replace itself.
-template <class TSignature, class... TArgs>
-void Dispatch(std::function<TSignature> a_oCallback, TArgs&&... a_tArgs) {
-    if (a_oCallback) {
-        a_oCallback(std::forward<TArgs>(a_tArgs)...);
-    }
-}
-
-}  // namespace CFunc
 
 class CTouchDispatcher : public CComponent, public engine::PressHandler, public engine::DragHandler {
 public:

@@ -1,5 +1,6 @@
 #include "framework/ui/tracking_desc_popup.h"
 
+#include "foundation/callbacks.h"
 #include "foundation/scene/widgets.h"
 
 void CTrackingDescPopup::OnCreate() {
@@ -20,7 +21,5 @@ void CTrackingDescPopup::Init(const STCallbackParams& a_stCallbackParams) {
 }
 
 void CTrackingDescPopup::OnTouchNextBtn() {
-    if (m_stCallbackParams.m_oCallback) {
-        m_stCallbackParams.m_oCallback(this);
-    }
+    CFunc::Dispatch(m_stCallbackParams.m_oCallback, this);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/callbacks.h"
 #include "foundation/define/templates.h"
 #include "foundation/scene/objects.h"
 #include "game/core/board/board_define.h"
@@ -18,9 +19,7 @@ T* Create(const char* a_oName, const char* a_oObjPath, engine::Object* a_oParent
     if (!oComponent) {
         throw engine::Error(std::string(a_oObjPath) + ": lacks the component that the board needs");
     }
-    if (a_oCallback) {
-        a_oCallback(oComponent);
-    }
+    CFunc::Dispatch(a_oCallback, oComponent);
     return oComponent;
 }
 

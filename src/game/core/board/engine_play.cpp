@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/callbacks.h"
 #include "framework/core/scene_manager.h"
 #include "game/core/board/engine.h"
 #include "game/core/levels/level_info.h"
@@ -61,9 +62,7 @@ void CEngine::ShowHint(const std::function<void(CEngine*, bool)>& a_oCallback) {
     EndOpenTouch();
     const bool bIsFound = DrawHint();
     UpdateProgressState();
-    if (a_oCallback) {
-        a_oCallback(this, bIsFound);
-    }
+    CFunc::Dispatch(a_oCallback, this, bIsFound);
 }
 
 // A colour for which the level has no solution is passed over, so that the player never pays for nothing.

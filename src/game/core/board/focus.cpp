@@ -1,5 +1,6 @@
 #include "game/core/board/focus.h"
 
+#include "foundation/callbacks.h"
 #include "foundation/scene/animations.h"
 #include "foundation/scene/rendering.h"
 #include "game/core/board/board_define.h"
@@ -42,11 +43,8 @@ void CFocus::StartFadeAni(float a_fAlpha, const CCallback& a_oCallback, float a_
 }
 
 void CFocus::StartAni(const engine::Tween& a_oAni, const CCallback& a_oCallback) {
-    const auto oOnComplete = engine::Guard(this, [this, a_oCallback](const engine::Tween&) {
-        if (a_oCallback) {
-            a_oCallback(this);
-        }
-    });
+    const auto oOnComplete = engine::Guard(
+        this, [this, a_oCallback](const engine::Tween&) { CFunc::Dispatch(a_oCallback, this); });
     m_oFocusAni = CFactory::MakeSequence(a_oAni, oOnComplete, 0, engine::Ease::kOutQuad);
 }
 
