@@ -1,0 +1,187 @@
+// When the machine lets the game down, it says so clearly or carries on. It never leaves a dead screen.
+#include <cerrno>
+#include <filesystem>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "app/start.h"
+#include "framework/data/config/product_info_table.h"
+#include "game/core/records/user_info_storage.h"
+#include "game/screens/helpers/purchase_flows.h"
+#include "platform/base/log.h"
+#include "platform/host/desktop_host.h"
+#include "platform/host/error_notice.h"
+#include "platform/storage/disk.h"
+#include "platform/storage/files.h"
+#include "trust/player.h"
+
+namespace trust {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+
+struct FullDisk final : engine::Disk {
+    std::ptrdiff_t Write(int, const char*, std::size_t) override {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+class Hardship : public testing::Test {
+protected:
+    Hardship() {
+        setenv("LC_ALL", "en_US", true);
+        engine::LogEvent().Add([this](const std::string& message, const std::string&, engine::LogType type) {
+            if (type != engine::LogType::kMessage) {
+                complaints_.push_back(message);
+            }
+        });
+    }
+
+    void PlayOn(drive::Driver& driver) {
+        Player player(driver, dice_, script_);
+        for (int moves = Rounds(150, 3000); moves > 0; --moves) {
+            player.Act();
+        }
+        player.FindWayOut();
+    }
+
+    // Until the player could begin.
+    void RunOnDesktop() {
+        engine::RunOnDesktop(options_.device, {"Pipeloom", "Images/Global/G_Icon", app::IsPlayable}, [&] {
+            app::Start(options_.first_scene);
+            auto* watcher = engine::Object::Create("Watcher")->Add<Watcher>();
+            engine::KeepAcrossScenes(watcher->GetObject());
+            watcher->StartRoutine(Watcher::QuitWhenPlayable());
+        });
+    }
+
+    struct Watcher : engine::Component {
+        static engine::Routine QuitWhenPlayable() {
+            while (!app::IsPlayable()) {
+                co_await engine::WaitForSeconds(0.1f);
+            }
+            engine::device::Quit();
+        }
+    };
+
+    test::TempDir folder_;
+    app::Options options_ = PhoneIn(folder_);
+    Dice dice_{Seed()};
+    std::ostringstream script_;
+    std::vector<std::string> complaints_;
+};
+
+// Not even root can make a folder there.
+TEST_F(Hardship, TheGameIsPlayedWithoutSavesWhenTheDataFolderIsReadOnly) {
+    options_.device.data_dir = options_.device.services_dir = "/proc/pipeloom";
+    drive::Driver driver(options_);
+    driver.Do("until 02.TitleScene");
+    EXPECT_THAT(driver.Errors(), Contains(HasSubstr("/proc/pipeloom")));
+    PlayOn(driver);
+    EXPECT_THAT(driver.Errors(), Each(HasSubstr("be saved")));
+}
+
+TEST_F(Hardship, TheGameIsPlayedOnWhenTheDiskFillsUp) {
+    drive::Driver driver(options_);
+    driver.Do("until 02.TitleScene");
+    engine::SetDisk(std::make_unique<FullDisk>());
+    PlayOn(driver);
+    EXPECT_THAT(driver.Errors(), Each(HasSubstr("be saved")));
+}
+
+TEST_F(Hardship, AFullDiskKeepsTheOldSaveAndFailsAPurchaseUntilThereIsRoom) {
+    drive::Driver driver(options_);
+    driver.Do("until 02.TitleScene");
+    CUserInfoStorage& user = CUserInfoStorage::Inst();
+    user.UserInfo().SetNumCoins(7);
+    ASSERT_TRUE(user.SaveUserInfo());
+
+    engine::SetDisk(std::make_unique<FullDisk>());
+    user.UserInfo().SetNumCoins(8);
+    EXPECT_FALSE(user.SaveUserInfo());
+    driver.Do("expect error UserInfo.bytes: cannot write it: No space left on device");
+    for (const STProductInfo& product : CProductInfoTable::Inst().ProductInfoList()) {
+        EXPECT_THROW(Func::AcquireProduct(product.m_oID), engine::Error);
+    }
+    driver.Do(R"(expect saved UserInfo.bytes "NumCoins":7)");
+    // The store delivers them again, so they must not have been granted yet.
+    EXPECT_EQ(user.UserInfo().NumCoins(), 8);
+
+    engine::SetDisk(nullptr);
+    EXPECT_TRUE(user.SaveUserInfo());
+    driver.Do(R"(expect saved UserInfo.bytes "NumCoins":8)");
+}
+
+TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
+    const std::string save = folder_.Write(std::string(kSavesFolder) + "GameInfo.bytes", "damaged!");
+    engine::ErrorNotice notice(app::IsPlayable);
+    {
+        drive::Driver driver(options_);
+        driver.Do("wait 10");
+        EXPECT_THAT(notice.Message(), HasSubstr(save));
+        notice.Dismiss();
+        driver.Do("expect app quit");
+    }
+    EXPECT_EQ(engine::ReadFile(save), "damaged!");
+}
+
+// Whichever is missing: no crash, and if the player is held up, a note that names it.
+TEST_F(Hardship, AMissingAssetIsNamedOrDoneWithout) {
+    const fs::path assets = folder_.Path() / "assets";
+    fs::copy(options_.device.asset_dirs.back(), assets, fs::copy_options::recursive);
+    options_.device.asset_dirs = {assets};
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(assets)) {
+        if (entry.is_regular_file() &&
+            (entry.path().extension() != ".bytes" || entry.path().stem().string().ends_with("000000001"))) {
+            files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+
+    const int rounds = Rounds(8, files.size());
+    for (int round = 0; round < rounds; ++round) {
+        std::swap(files[round], files[round + dice_.Below(files.size() - round)]);
+        const fs::path& file = files[round];
+        fs::rename(file, folder_.Path() / "taken");
+        fs::remove_all(options_.device.data_dir);
+        EXPECT_TRUE(EndsWell(StartChild([&] {
+            drive::Driver driver(options_);
+            try {
+                driver.Do("until 02.TitleScene");
+                Player player(driver, dice_, script_);
+                for (int moves = 0; moves < 100; ++moves) {
+                    player.Act();
+                }
+                player.FindWayOut();
+            } catch (const engine::Error& held_up) {
+                EXPECT_THAT(driver.Errors(), Contains(HasSubstr(file.stem()))) << held_up.what();
+            }
+        }))) << "without "
+             << file.lexically_relative(assets);
+        fs::rename(folder_.Path() / "taken", file);
+    }
+    Figure("assets taken away", rounds);
+}
+
+TEST_F(Hardship, NoDisplayIsAClearError) {
+    setenv("SDL_VIDEODRIVER", "x11", true);
+    unsetenv("DISPLAY");
+    EXPECT_THAT([&] { RunOnDesktop(); },
+                testing::ThrowsMessage<engine::Error>(HasSubstr("there is no display")));
+}
+
+TEST_F(Hardship, WithoutASoundDeviceTheGameIsSilent) {
+    setenv("SDL_VIDEODRIVER", "dummy", true);
+    setenv("SDL_AUDIODRIVER", "none", true);
+    RunOnDesktop();
+    EXPECT_THAT(complaints_, testing::ElementsAre(HasSubstr("there is no sound device")));
+}
+
+}  // namespace
+}  // namespace trust
