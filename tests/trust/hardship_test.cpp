@@ -42,12 +42,25 @@ protected:
         });
     }
 
-    void PlayOn(drive::Driver& driver) {
-        Player player(driver, dice_, script_);
-        for (int moves = Rounds(150, 3000); moves > 0; --moves) {
-            player.Act();
+    // A random player quits now and then, so it takes several launches. Only saving may go wrong.
+    void PlayWithoutSaving(const std::function<void()>& at_title) {
+        const auto moves = MakeShared<int>();
+        const int wanted = Rounds(300, 5000);
+        const auto launch = [&] {
+            drive::Driver driver(options_);
+            driver.Do("until 02.TitleScene");
+            at_title();
+            Player player(driver, dice_, script_);
+            for (; *moves < wanted && !engine::device::QuitRequested(); ++*moves) {
+                player.Act();
+            }
+            player.FindWayOut();
+            EXPECT_THAT(driver.Errors(), Each(HasSubstr("be saved")));
+        };
+        while (*moves < wanted) {
+            dice_ = Dice(dice_.Below(INT32_MAX));
+            ASSERT_TRUE(EndsWell(StartChild(launch))) << "at move " << *moves;
         }
-        player.FindWayOut();
     }
 
     // Until the player could begin.
@@ -79,19 +92,11 @@ protected:
 // Not even root can make a folder there.
 TEST_F(Hardship, TheGameIsPlayedWithoutSavesWhenTheDataFolderIsReadOnly) {
     options_.device.data_dir = options_.device.services_dir = "/proc/pipeloom";
-    drive::Driver driver(options_);
-    driver.Do("until 02.TitleScene");
-    EXPECT_THAT(driver.Errors(), Contains(HasSubstr("/proc/pipeloom")));
-    PlayOn(driver);
-    EXPECT_THAT(driver.Errors(), Each(HasSubstr("be saved")));
+    PlayWithoutSaving([&] { EXPECT_THAT(complaints_, Contains(HasSubstr("cannot be saved. /proc/pipeloom"))); });
 }
 
 TEST_F(Hardship, TheGameIsPlayedOnWhenTheDiskFillsUp) {
-    drive::Driver driver(options_);
-    driver.Do("until 02.TitleScene");
-    engine::SetDisk(std::make_unique<FullDisk>());
-    PlayOn(driver);
-    EXPECT_THAT(driver.Errors(), Each(HasSubstr("be saved")));
+    PlayWithoutSaving([] { engine::SetDisk(std::make_unique<FullDisk>()); });
 }
 
 TEST_F(Hardship, AFullDiskKeepsTheOldSaveAndFailsAPurchaseUntilThereIsRoom) {
