@@ -55,7 +55,7 @@ protected:
                 player.Act();
             }
             player.FindWayOut();
-            EXPECT_THAT(driver.Errors(), Each(HasSubstr("be saved")));
+            EXPECT_THAT(driver.Errors(), Each(testing::ContainsRegex("be saved|cannot write it")));
         };
         while (*moves < wanted) {
             dice_ = Dice(dice_.Below(INT32_MAX));

@@ -9,7 +9,7 @@
 #include "framework/core/scene_names.h"
 #include "framework/ui/popup.h"
 #include "game/core/board/engine.h"
-#include "game/core/levels/level_info.h"
+#include "game/core/levels/level_info_table.h"
 #include "game/core/records/game_info_storage.h"
 #include "platform/base/clock.h"
 #include "platform/scene/scene.h"
@@ -25,6 +25,9 @@ using engine::Vec2;
 constexpr const char* kServices[] = {"store", "ads", "login", "cloud", "analytics", "native"};
 constexpr const char* kHealths[] = {"works", "works", "works", "fails", "refuses"};
 constexpr int kDelays[] = {0, 0, 1, 5};
+constexpr const char* kPauseMenu = "BlindUIs/BGImg";
+constexpr double kRewardedAdSeconds = 3.5;
+constexpr float kLongestWait = 61;
 constexpr int kMostMovesOut = 150;
 
 template <class T>
@@ -38,7 +41,7 @@ T* FindActive() {
 }
 
 bool IsCovered() {
-    return FindActive<CPopup>() || FindActive<engine::local::Sheet>();
+    return FindActive<CPopup>() || FindActive<engine::local::Sheet>() || drive::FindOnScreen(kPauseMenu);
 }
 
 std::vector<Object*> ButtonsInReach() {
@@ -52,7 +55,12 @@ std::vector<Object*> ButtonsInReach() {
     return objects;
 }
 
-// "PausePopup/LeaveBtn". The cells of a list count as one.
+bool IsAtBareTitle() {
+    return engine::scenes::Active()->Name() == KCDefine::B_SCENE_N_TITLE && app::IsPlayable() && !IsCovered() &&
+           !ButtonsInReach().empty();
+}
+
+// "ResultPopup/LeaveBtn". The cells of a list count as one.
 std::string KindOf(const Object& button) {
     const engine::Component* owner = button.GetInParents<CPopup>();
     owner = owner ? owner : button.GetInParents<engine::local::Sheet>();
@@ -82,23 +90,24 @@ std::vector<std::vector<Vec2>> SolutionOf(const Pipeloom::CEngine& board) {
 
 void Player::Act() {
     const int roll = dice_.Below(100);
-    if (roll < 72) {
+    if (dice_.OneIn(8) && IsAtBareTitle()) {
+        JumpToLevel();
+    } else if (dice_.OneIn(2) && drive::FindOnScreen("AdSheet")) {
+        Wait(kRewardedAdSeconds);
+    } else if (roll < 75) {
         if (!(dice_.OneIn(2) && PlayBoard()) && !PressButton()) {
             Wait(0.3);
         }
-    } else if (roll < 78) {
+    } else if (roll < 81) {
         Draw({AnyPoint()});
-    } else if (roll < 85) {
+    } else if (roll < 88) {
         Swipe();
-    } else if (roll < 91) {
-        Do("back");
     } else if (roll < 94) {
-        Interrupt();
+        Do("back");
     } else if (roll < 97) {
-        TroubleService();
+        Interrupt();
     } else {
-        // Long enough for a rewarded ad.
-        Wait(3.5);
+        TroubleService();
     }
     // Without a wait, the next move falls into this one's animation.
     if (!dice_.OneIn(3)) {
@@ -113,9 +122,7 @@ void Player::FindWayOut() {
         Do(fmt::format("service {} works", service));
     }
     for (int move = 0; move < kMostMovesOut; ++move) {
-        if (engine::device::QuitRequested() ||
-            (engine::scenes::Active()->Name() == KCDefine::B_SCENE_N_TITLE && app::IsPlayable() &&
-             !IsCovered() && !ButtonsInReach().empty())) {
+        if (engine::device::QuitRequested() || IsAtBareTitle()) {
             return;
         }
         if (dice_.OneIn(3) || !PressButton()) {
@@ -172,6 +179,20 @@ bool Player::PressButton() {
     return true;
 }
 
+// By the title's buttons alone, too few runs would reach a timed stage.
+void Player::JumpToLevel() {
+    const CLevelInfoTable& levels = CLevelInfoTable::Inst();
+    const bool wants_timed = dice_.OneIn(2);
+    for (;;) {
+        const int chapter = dice_.Below(levels.NumChapterInfos());
+        const int stage = dice_.Below(levels.GetNumStageInfos(chapter));
+        const int level = dice_.Below(levels.GetNumLevelInfos(stage, chapter));
+        if ((levels.LoadLevelInfo(level, stage, chapter)->LimitTime() > 0) == wants_timed) {
+            return Do(fmt::format("play {} {} {}", chapter + 1, stage + 1, level + 1));
+        }
+    }
+}
+
 bool Player::PlayBoard() {
     const auto* board = FindActive<Pipeloom::CEngine>();
     if (!board || IsCovered()) {
@@ -182,10 +203,12 @@ bool Player::PlayBoard() {
         return false;
     }
     const int roll = dice_.Below(12);
-    if (roll < 5) {
+    if (roll < 2) {
         Remark("solves the board");
         std::ranges::for_each(paths, [&](const auto& path) { Draw(path); });
-    } else if (roll == 5 && board->RemainPlayTime() > 0 && board->RemainPlayTime() < 90) {
+        Wait(dice_.Below(3));
+    } else if (roll < 5 && board->State() == Pipeloom::CEngine::EState::PLAY && board->RemainPlayTime() > 0 &&
+ board->RemainPlayTime() < kLongestWait) {
         Remark("lets the time run out");
         Wait(std::floor(board->RemainPlayTime()));
     } else {

@@ -32,6 +32,7 @@ private:
     engine::Vec2 AnyPoint();
 
     bool PressButton();
+    void JumpToLevel();
     bool PlayBoard();
     void Draw(const std::vector<engine::Vec2>& points);
     void Swipe();

@@ -62,7 +62,7 @@ private:
             const auto record = Factory::MakeClearInfo(CExtension::ExUniqueLevelIDToID(id),
                                                        CExtension::ExUniqueLevelIDToStageID(id),
                                                        CExtension::ExUniqueLevelIDToChapterID(id));
-            record->SetNumStars(3);
+            record->SetNumStars(1);
             record->SetBestScore(20);
             game.m_oClearInfoDict.emplace(id, record);
         }

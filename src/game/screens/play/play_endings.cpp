@@ -15,7 +15,6 @@
 #include "game/screens/play/continue_popup.h"
 #include "game/screens/play/result_popup.h"
 #include "game/screens/play/sub_game_scene_manager.h"
-#include "platform/base/contain.h"
 
 namespace {
 
@@ -65,8 +64,7 @@ bool CSubGameSceneManager::TryClearLevel() {
 void CSubGameSceneManager::OnClearLevel(Pipeloom::CEngine*) {
     RecordClear(*m_oLevelInfo, m_oEngine->MoveTimes());
     m_oEngine->FinishPlay();
-    // A full disk is reported, and the player still gets to go on: the next save takes this clear along.
-    engine::Contain([] { CGameInfoStorage::Inst().SaveGameInfo(); });
+    CGameInfoStorage::Inst().SaveGameInfo();
 
     CSndManager::Inst().StopBGSnd();
     CSndManager::Inst().PlayFXSnd(KDefine::G_SND_P_CLEAR_LEVEL);
