@@ -92,7 +92,8 @@ protected:
 // Not even root can make a folder there.
 TEST_F(Hardship, TheGameIsPlayedWithoutSavesWhenTheDataFolderIsReadOnly) {
     options_.device.data_dir = options_.device.services_dir = "/proc/pipeloom";
-    PlayWithoutSaving([&] { EXPECT_THAT(complaints_, Contains(HasSubstr("cannot be saved. /proc/pipeloom"))); });
+    PlayWithoutSaving(
+        [&] { EXPECT_THAT(complaints_, Contains(HasSubstr("cannot be saved. /proc/pipeloom"))); });
 }
 
 TEST_F(Hardship, TheGameIsPlayedOnWhenTheDiskFillsUp) {

@@ -56,8 +56,8 @@ std::vector<Object*> ButtonsInReach() {
 }
 
 bool IsAtBareTitle() {
-    return engine::scenes::Active()->Name() == KCDefine::B_SCENE_N_TITLE && app::IsPlayable() && !IsCovered() &&
-           !ButtonsInReach().empty();
+    return engine::scenes::Active()->Name() == KCDefine::B_SCENE_N_TITLE && app::IsPlayable() &&
+           !IsCovered() && !ButtonsInReach().empty();
 }
 
 // "ResultPopup/LeaveBtn". The cells of a list count as one.
@@ -208,7 +208,7 @@ bool Player::PlayBoard() {
         std::ranges::for_each(paths, [&](const auto& path) { Draw(path); });
         Wait(dice_.Below(3));
     } else if (roll < 5 && board->State() == Pipeloom::CEngine::EState::PLAY && board->RemainPlayTime() > 0 &&
- board->RemainPlayTime() < kLongestWait) {
+               board->RemainPlayTime() < kLongestWait) {
         Remark("lets the time run out");
         Wait(std::floor(board->RemainPlayTime()));
     } else {
