@@ -64,20 +64,31 @@ void ExpectBoard(Driver& driver, Words& words, Json&) {
     }
 }
 
-void Solve(Driver& driver, Words& words, Json&) {
-    const auto solutions = CGameInfoStorage::Inst().PlayLevelInfo();
-    int left = words.IsEmpty() ? Board().BestTimes() : words.Integer("COUNT");
+// Leaves the finger down on the last cell, and returns that point.
+engine::Vec2 DrawPaths(Driver& driver, int count) {
     driver.RunUntil("play", [] { return Board().State() == CEngine::EState::PLAY; });
-    for (const auto& [kinds, cells] : solutions->m_oTargetIdxInfoDictContainer) {
-        if (Board().IsConnectFlow(Board().FlowInfoDict().at(kinds)) || left-- <= 0) {
+    const auto level = CGameInfoStorage::Inst().PlayLevelInfo();
+    std::optional<engine::Vec2> finger;
+    for (const auto& [kinds, cells] : level->m_oTargetIdxInfoDictContainer) {
+        if (Board().IsConnectFlow(Board().FlowInfoDict().at(kinds)) || count-- <= 0) {
             continue;
         }
-        driver.Down(CellCenter(cells.front().m_nX, cells.front().m_nY));
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            driver.Move(CellCenter(cells[i].m_nX, cells[i].m_nY));
+        if (finger) {
+            driver.Up(*finger);
         }
-        driver.Up(CellCenter(cells.back().m_nX, cells.back().m_nY));
+        for (const STIdxInfo& cell : cells) {
+            finger = CellCenter(cell.m_nX, cell.m_nY);
+            &cell == &cells.front() ? driver.Down(*finger) : driver.Move(*finger);
+        }
     }
+    if (!finger) {
+        throw engine::Error("there is nothing to draw");
+    }
+    return *finger;
+}
+
+void Solve(Driver& driver, Words& words, Json&) {
+    driver.Up(DrawPaths(driver, words.IsEmpty() ? Board().BestTimes() : words.Integer("COUNT")));
 }
 
 // Counted from 1, as on screen.
@@ -125,6 +136,7 @@ void AddBoardCommands(Commands& commands) {
         {"board", Describe},
         {"expect board", ExpectBoard},
         {"solve", Solve},
+        {"hold", [](Driver& driver, Words&, Json&) { DrawPaths(driver, Board().BestTimes()); }},
         {"play", Play},
         {"set cleared", SetCleared},
         {"set coins", SetCoins},

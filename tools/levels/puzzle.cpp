@@ -138,6 +138,9 @@ Puzzle FromRows(const std::vector<std::string>& rows) {
     if (!unexplained.empty()) {
         throw Error(fmt::format("'{}' is not one of the colours A to O", unexplained.front()));
     }
+    if (puzzle.paths.back().colour >= std::ssize(puzzle.paths)) {
+        throw Error("the colours must run from A without a gap");
+    }
     return puzzle;
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
-#include <string_view>
+#include <tuple>
 
 namespace levels {
 namespace {
@@ -14,9 +14,37 @@ constexpr int kAnnealMoves = 200'000;
 constexpr double kFirstTemperature = 0.6;
 constexpr double kLastTemperature = 0.15;
 
-// The board's colours, those first that are bright and most easily told apart: red, yellow, sky blue,
-// green, orange, magenta, cyan, white, violet, pink, grey, teal, and the three dark blues.
-constexpr std::string_view kPalette = "LFNKIGHAJODECMB";
+// Steps between the nearest ends of two paths.
+int EndDistance(const Grid& grid, const Path& one, const Path& other) {
+    int least = std::numeric_limits<int>::max();
+    for (const int from : {one.cells.front(), one.cells.back()}) {
+        for (const int to : {other.cells.front(), other.cells.back()}) {
+            least = std::min(least, std::abs(grid.Column(from) - grid.Column(to)) +
+                                        std::abs(grid.Row(from) - grid.Row(to)));
+        }
+    }
+    return least;
+}
+
+// B and C are two dark blues, so they go to the two paths whose dots lie farthest apart.
+void AssignColours(Puzzle& puzzle) {
+    std::vector<Path>& paths = puzzle.paths;
+    std::tuple<int, std::size_t, std::size_t> farthest;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        for (std::size_t j = i + 1; j < paths.size(); ++j) {
+            farthest = std::max(farthest, {EndDistance(puzzle.grid, paths[i], paths[j]), i, j});
+        }
+    }
+    if (paths.size() >= 3) {
+        const auto [distance, i, j] = farthest;
+        std::swap(paths[0], paths[i]);
+        std::swap(paths[1], paths[j]);
+        std::swap(paths[0], paths[2]);
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        paths[i].colour = static_cast<int>(i);
+    }
+}
 
 // Simulated annealing. The energy counts the places where a path runs beside itself, and two-cell paths.
 class Weaver {
@@ -42,8 +70,9 @@ public:
         }
         Puzzle puzzle{grid_, {}};
         for (const auto& cells : paths_) {
-            puzzle.paths.push_back({kPalette[puzzle.paths.size()] - 'A', cells});
+            puzzle.paths.push_back({.cells = cells});
         }
+        AssignColours(puzzle);
         return puzzle;
     }
 

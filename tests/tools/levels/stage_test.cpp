@@ -28,11 +28,12 @@ TEST(StageFile, UnsoundTextIsRefusedWithItsFileAndLine) {
         {kLevel + "level\nAaA\nBB\n", "s.txt:8: the rows differ in length"},
         {"level\nAaA\nPpP\n", "s.txt:4: 'P' is not one of the colours"},
         {"level\nAaa\nBbB\n", "s.txt:4: colour A needs exactly two ends"},
+        {"level\nAaA\nCcC\n", "s.txt:4: the colours must run from A without a gap"},
         {"level\nABA\naBa\n", "s.txt:4: path A breaks off at column 1, row 2"},
         {"level\nAaa\nAaa\n", "s.txt:4: path A runs beside itself"},
         {"level\nAAB\nCCB\naDD\n", "s.txt:4: colour A has cells that are not on its path"},
         {"level\nAaaaaA\nBbbbbB\nCccCDD\n", "s.txt:4: path D is shorter than three cells"},
-        {"level\nAaaa\nBbBA\nlevel\nFL\nfl\nfL\nfF\n", "s.txt:7: repeats the level at"},
+        {"level\nAaaa\nBbBA\nlevel\nBA\nba\nbA\nbB\n", "s.txt:7: repeats the level at"},
     };
     for (const auto& [text, message] : kCases) {
         const test::TempDir dir;

@@ -1,5 +1,4 @@
 // What the level selection shows for a player who has come some way.
-#include "app/start.h"
 #include "framework/core/scene_manager.h"
 #include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/tables/str_table.h"
@@ -11,19 +10,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/pager.h"
 #include "platform/ui/text.h"
+#include "support/app/game_test.h"
 #include "support/app/scene_test.h"
 
 namespace {
 
-class TitleTest : public test::EngineTest {
+class TitleTest : public test::GameTest {
 protected:
-    TitleTest() {
-        app::Start(KCDefine::B_SCENE_N_INIT);
-        for (int i = 0; i < 30 && CSceneManager::RootSceneName() != KCDefine::B_SCENE_N_TITLE; ++i) {
-            RunFor(1);
-        }
-    }
-
     // Clears a level of the first stage, with that many moves more than it takes.
     static void Clear(int id, int extra_moves = 0) {
         const auto clear = Factory::MakeClearInfo(id, 0, 0);
@@ -38,14 +31,6 @@ protected:
         RunFor(0.5);
         Press("PlayBtn");
     }
-
-    void Press(const std::string& path) {
-        Tap(Find(path));
-        RunFor(1);
-    }
-
-    static engine::Object* Find(const std::string& path) { return engine::scenes::Find(path); }
-    static std::string TextOf(const std::string& path) { return Find(path)->Get<engine::Text>()->GetText(); }
 
     // The button's sprite, the parts of it that show, and whether it can be pressed.
     static std::string LookOf(const std::string& path) {

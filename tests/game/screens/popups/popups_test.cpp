@@ -1,0 +1,73 @@
+// The popups that no screen opens yet, each through its factory.
+#include "game/core/records/user_info_storage.h"
+#include "game/screens/popups/focus_popups.h"
+#include "game/screens/popups/mission_popups.h"
+#include "game/screens/popups/reward_popups.h"
+#include "game/screens/popups/sale_coins_popups.h"
+#include "support/app/game_test.h"
+
+namespace {
+
+class PopupsTest : public test::GameTest {
+protected:
+    PopupsTest() { RunFor(1); }
+
+    template <class T, class... TParams>
+    void Open(const Func::STPopupFactory<T>& factory, const TParams&... params) {
+        factory(CSceneManager::PopupUIs(), [&](T* popup) { popup->Init(params...); });
+        RunFor(1);
+    }
+
+    static CUserInfo& Wallet() { return CUserInfoStorage::Inst().UserInfo(); }
+};
+
+TEST_F(PopupsTest, TheFreeRewardPaysForItsAd) {
+    Open(Func::ShowFreeRewardPopup);
+    Press("FreeRewardPopup/AdsBtn");
+    RunFor(3.5);
+    Press("AdSheet/CloseBtn");
+    RunFor(1);
+    Press("RewardAcquirePopup/AcquireBtn");
+    EXPECT_EQ(Wallet().NumCoins(), 25);
+}
+
+TEST_F(PopupsTest, TheCoinBankSellsItsOwnProduct) {
+    Open(Func::ShowSaleCoinsAcquirePopup, CSaleCoinsAcquirePopup::STParams{10});
+    EXPECT_TRUE(Find("SaleCoinsAcquirePopup/FullUIs")->IsActive());
+    Press("SaleCoinsAcquirePopup/CloseBtn");
+
+    Open(Func::ShowSaleCoinsPopup);
+    Press("SaleCoinsPopup/PurchaseBtn");
+    Press("StoreSheet/BuyBtn");
+    EXPECT_EQ(Wallet().NumCoins(), 1800);
+}
+
+TEST_F(PopupsTest, TheDailyPopupsHoldTheTimeUntilTheyAreClosed) {
+    Open(Func::ShowDailyRewardPopup);
+    EXPECT_EQ(engine::clock::Scale(), 0);
+    Press("DailyRewardPopup/CloseBtn");
+    Open(Func::ShowDailyMissionPopup, CDailyMissionPopup::STParams{});
+    EXPECT_EQ(engine::clock::Scale(), 0);
+    Press("DailyMissionPopup/CloseBtn");
+    EXPECT_FALSE(Find("DailyMissionPopup"));
+    EXPECT_EQ(engine::clock::Scale(), 1);
+}
+
+TEST_F(PopupsTest, AFocusLiftsItsObjectsAndReportsTouchesBesideThem) {
+    int touches = 0;
+    const CFocusPopup::STCallbackParams callbacks{[&](auto&&...) { ++touches; }, {}, {}};
+    Open(Func::ShowFocusPopup, CFocusPopup::STParams{{Find("LogoImg")}}, callbacks);
+    EXPECT_TRUE(Find("FocusPopup/LogoImg"));
+    Press("PlayBtn");
+    EXPECT_EQ(touches, 1);
+    PressBackKey();
+    RunFor(1);
+
+    Open(Func::ShowTutorialPopup, CTutorialPopup::STParams{ETutorialKinds::NONE, {{Find("PlayBtn")}}},
+         CTutorialPopup::STCallbackParams{callbacks});
+    Press("TutorialPopup/PlayBtn");
+    EXPECT_EQ(touches, 1);
+    EXPECT_TRUE(Find("LevelUIs")->IsActive());
+}
+
+}  // namespace
