@@ -1,0 +1,154 @@
+// What a frame costs: on the largest board, on the level pages, and when a screen opens.
+#include <fmt/core.h>
+
+#include "bench/measure.h"
+#include "bench/timed_game.h"
+#include "bench/trials.h"
+
+namespace bench {
+namespace {
+
+constexpr const char* kPlayLargestLevel = "play 5 5 1";
+constexpr int kLargestSide = 14;
+constexpr int kDragRounds = 10;
+constexpr int kSwipeRounds = 10;
+
+// The window repaints only what has changed. This paints the same frames whole, where they can be read.
+class WholePicture {
+public:
+    explicit WholePicture(engine::Int2 size)
+        : surface_(engine::Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888),
+                               "screen")),
+          renderer_(engine::Own(SDL_CreateSoftwareRenderer(surface_.get()), "software renderer")),
+          painter_(renderer_.get()) {}
+
+    void Paint(engine::DrawList& list) {
+        painter_.Forget();
+        painter_.Paint(list, {0, 0, surface_->w, surface_->h});
+    }
+
+    Uint32 At(engine::Int2 pixel) const {
+        return static_cast<const Uint32*>(surface_->pixels)[pixel.y * surface_->w + pixel.x];
+    }
+
+private:
+    engine::Owned<SDL_Surface> surface_;
+    engine::Owned<SDL_Renderer> renderer_;
+    engine::Painter painter_;
+};
+
+using Path = std::vector<engine::Vec2>;
+
+// The centres of the cells of every path that is drawn.
+std::vector<Path> PathsOnScreen(const drive::Json& board) {
+    const auto [x, y, width, height] = board.at("rect").get<std::array<float, 4>>();
+    std::vector<Path> paths;
+    for (const drive::Json& cells : board.at("paths")) {
+        Path& path = paths.emplace_back();
+        for (const auto& [column, row] : cells.get<std::vector<std::array<float, 2>>>()) {
+            path.emplace_back(x + width * (column + 0.5f) / kLargestSide,
+                              y + height * (row + 0.5f) / kLargestSide);
+        }
+    }
+    std::erase_if(paths, [](const Path& path) { return path.size() < 2; });
+    return paths;
+}
+
+class DragMeter {
+public:
+    DragMeter(TimedGame& game, engine::Int2 screen) : game_(game), picture_(screen) {}
+
+    // A cell a frame. A move is late unless its own frame shows the pipe between the two cells.
+    void Drag(const Path& path) {
+        Send("down", path.front());
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const engine::Int2 between = (path[i - 1] + path[i]) / 2.0f;
+            const Uint32 before = picture_.At(between);
+            Send("move", path[i]);
+            late_moves_ += picture_.At(between) == before;
+        }
+        Send("up", path.back());
+    }
+
+    Figures Result() const {
+        return {{"drag own", Percentile(own_, 99)},
+                {"drag repaint", Percentile(repaint_, 50)},
+                {"drag share", Percentile(share_, 99)},
+                {"drag whole", Percentile(whole_, 99)},
+                {"late moves", late_moves_}};
+    }
+
+private:
+    void Send(const char* event, engine::Vec2 point) {
+        const FrameTime frame = game_.Do({fmt::format("{} {} {}", event, point.x, point.y)}).front();
+        own_.push_back(frame.own);
+        whole_.push_back(frame.whole);
+        repaint_.push_back(TimeOf(ThreadTime, [&] { picture_.Paint(game_.Shown()); }));
+        share_.push_back(100 * frame.own / repaint_.back());
+    }
+
+    TimedGame& game_;
+    WholePicture picture_;
+    std::vector<double> own_, whole_, repaint_, share_;
+    int late_moves_ = 0;
+};
+
+// Of the frames that are drawn.
+std::vector<double> WholeTimes(const std::vector<FrameTime>& frames) {
+    std::vector<double> times;
+    for (const FrameTime& frame : frames) {
+        if (frame.is_drawn) {
+            times.push_back(frame.whole);
+        }
+    }
+    return times;
+}
+
+double LongestFrame(TimedGame& game, const std::vector<std::string>& commands) {
+    return Percentile(WholeTimes(game.Do(commands)), 100);
+}
+
+double SwipeFrame(TimedGame& game) {
+    game.Do({"press PlayBtn", "press Stage1/SelBtn", "until StagePageView/LevelBtn1", "wait 1"});
+    std::vector<std::string> swipes;
+    for (int i = 0; i < kSwipeRounds; ++i) {
+        swipes.insert(swipes.end(),
+                      {"drag 620 640 100 640 30", "wait 1", "expect enabled LevelTopMenuUIs/PrevBtn",
+                       "drag 100 640 620 640 30", "wait 1", "expect disabled LevelTopMenuUIs/PrevBtn"});
+    }
+    return Percentile(WholeTimes(game.Do(swipes)), 99);
+}
+
+}  // namespace
+
+// One colour stays open, or the level would end. All the others are drawn again and again.
+Figures Dragging(const app::Options& options) {
+    TimedGame game(options);
+    game.Do({"until 02.TitleScene", kPlayLargestLevel,
+             fmt::format("expect board \"cells\":[{0},{0}]", kLargestSide)});
+    game.Do({fmt::format("solve {}", game.Driver().Do("board").at("paths").size() - 1)});
+
+    const std::vector<Path> paths = PathsOnScreen(game.Driver().Do("board"));
+    DragMeter meter(game, options.device.screen);
+    for (int i = 0; i < kDragRounds; ++i) {
+        for (const Path& path : paths) {
+            meter.Drag(path);
+        }
+    }
+    return meter.Result();
+}
+
+// Each opens for the first time, with none of its pictures made yet.
+Figures Screens(const app::Options& options) {
+    TimedGame game(options);
+    Figures figures;
+    game.Do({"until 01.StartScene"});
+    figures["open title"] = LongestFrame(game, {"until 02.TitleScene", "wait 1"});
+    figures["open store"] = LongestFrame(game, {"press TopMenuUIs/StoreBtn", "until StorePage", "wait 1"});
+    game.Do({"press HomeBtn", "set cleared 1 1 15"});
+    figures["swipe whole"] = SwipeFrame(game);
+    figures["open level"] = LongestFrame(game, {kPlayLargestLevel, "wait 1"});
+    return figures;
+}
+
+}  // namespace bench
