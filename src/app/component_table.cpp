@@ -16,6 +16,7 @@
 #include "game/core/board/block.h"
 #include "game/core/board/flow.h"
 #include "game/core/board/focus.h"
+#include "game/core/board/target_mark.h"
 #include "game/screens/boot/consent_steps.h"
 #include "game/screens/boot/data_steps.h"
 #include "game/screens/boot/display_steps.h"
@@ -86,6 +87,7 @@ void RegisterGameComponents() {
     RegisterComponent<Pipeloom::CBlock>("Pipeloom.CBlock");
     RegisterComponent<Pipeloom::CFlow>("Pipeloom.CFlow");
     RegisterComponent<Pipeloom::CFocus>("Pipeloom.CFocus");
+    RegisterComponent<Pipeloom::CTargetMark>("Pipeloom.CTargetMark");
 
     // Title
     RegisterComponent<CChapterScrollerCellView>("CChapterScrollerCellView");
