@@ -7,6 +7,8 @@ build=$1
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
 export LC_ALL=C SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+# The desktop libraries that SDL loads keep memory to the end.
+export ASAN_OPTIONS=detect_leaks=0
 
 # drive DATA_DIR COMMAND...
 drive() {
