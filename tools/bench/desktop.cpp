@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kTimeToSettle = 2s;
+constexpr auto kTimeToSettle = 5s;
 constexpr auto kTimeAtRest = 5s;
 constexpr double kPatience = 30'000;
 

@@ -16,6 +16,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
+// One loop at a time is converted as it plays: converting a piece of music at once takes several frames.
+constexpr int kStream = kChannels;
 
 struct Channel {
     Voice voice = kNoVoice;
@@ -24,10 +26,12 @@ struct Channel {
 
 struct Device {
     bool is_open = false;
-    std::array<Channel, kChannels> channels;
+    std::array<Channel, kChannels + 1> channels;
     Voice last_voice = kNoVoice;
     // Converted to the device's format on first use.
     std::map<std::shared_ptr<AudioClip>, Mix_Chunk*> chunks;
+    std::shared_ptr<AudioClip> streamed_clip;
+    Mix_Music* stream = nullptr;
 };
 
 template <class Act>
@@ -39,13 +43,40 @@ void WithChannelOf(Voice voice, Act act) {
     }
 }
 
+SDL_RWops* BytesOf(const AudioClip& clip) {
+    return SDL_RWFromConstMem(clip.Wav().data(), static_cast<int>(clip.Wav().size()));
+}
+
 Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip) {
     Mix_Chunk*& chunk = Lasting<Device>().chunks[clip];
     if (!chunk) {
-        chunk =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1);
+        chunk = Mix_LoadWAV_RW(BytesOf(*clip), 1);
     }
     return chunk;
+}
+
+void StartChunk(int channel, const std::shared_ptr<AudioClip>& clip, bool loops, float pan) {
+    const auto gain = [](float toward) {
+        return static_cast<Uint8>(255 * std::clamp(1 + toward, 0.0f, 1.0f));
+    };
+    Mix_SetPanning(channel, gain(-pan), gain(pan));
+    Mix_PlayChannel(channel, ChunkOf(clip), loops ? -1 : 0);
+}
+
+void StartStream(const std::shared_ptr<AudioClip>& clip) {
+    auto& device = Lasting<Device>();
+    Mix_FreeMusic(device.stream);
+    device.streamed_clip = clip;
+    device.stream = Mix_LoadMUSType_RW(BytesOf(*clip), MUS_WAV, 1);
+    Mix_PlayMusic(device.stream, -1);
+}
+
+void Hold(int channel, bool held) {
+    if (channel == kStream) {
+        held ? Mix_PauseMusic() : Mix_ResumeMusic();
+    } else {
+        held ? Mix_Pause(channel) : Mix_Resume(channel);
+    }
 }
 
 }  // namespace
@@ -66,6 +97,7 @@ void Close() {
         for (const auto& [clip, chunk] : device.chunks) {
             Mix_FreeChunk(chunk);
         }
+        Mix_FreeMusic(device.stream);
         Mix_CloseAudio();
     }
     device = {};
@@ -73,42 +105,44 @@ void Close() {
 
 void Suspend(bool suspended) {
     const auto& device = Lasting<Device>();
-    for (int channel = 0; device.is_open && channel < kChannels; ++channel) {
-        suspended || device.channels[channel].paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    for (int channel = 0; device.is_open && channel <= kStream; ++channel) {
+        Hold(channel, suspended || device.channels[channel].paused);
     }
 }
 
 Voice Play(const std::shared_ptr<AudioClip>& clip, bool loops, float volume, float pan) {
     auto& device = Lasting<Device>();
-    const int channel = device.is_open ? Mix_GroupAvailable(-1) : -1;
+    if (!device.is_open) {
+        return kNoVoice;
+    }
+    const int channel = loops && pan == 0 && !Mix_PlayingMusic() ? kStream : Mix_GroupAvailable(-1);
     if (channel < 0) {
         return kNoVoice;
     }
     device.channels[channel] = {++device.last_voice};
     // Before it starts, so that a muted sound gives no blip.
     SetVolume(device.last_voice, volume);
-    const auto gain = [](float toward) {
-        return static_cast<Uint8>(255 * std::clamp(1 + toward, 0.0f, 1.0f));
-    };
-    Mix_SetPanning(channel, gain(-pan), gain(pan));
-    Mix_PlayChannel(channel, ChunkOf(clip), loops ? -1 : 0);
+    channel == kStream ? StartStream(clip) : StartChunk(channel, clip, loops, pan);
     return device.last_voice;
 }
 
 void SetVolume(Voice voice, float volume) {
-    WithChannelOf(voice,
-                  [&](int channel) { Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME)); });
+    const int level = static_cast<int>(volume * MIX_MAX_VOLUME);
+    WithChannelOf(voice, [&](int channel) {
+        channel == kStream ? Mix_VolumeMusic(level) : Mix_Volume(channel, level);
+    });
 }
 
 void SetPaused(Voice voice, bool paused) {
     WithChannelOf(voice, [&](int channel) {
         Lasting<Device>().channels[channel].paused = paused;
-        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+        Hold(channel, paused);
     });
 }
 
 void Stop(Voice voice) {
-    WithChannelOf(voice, Mix_HaltChannel);
+    WithChannelOf(voice,
+                  [](int channel) { channel == kStream ? Mix_HaltMusic() : Mix_HaltChannel(channel); });
 }
 
 }  // namespace engine::mixer

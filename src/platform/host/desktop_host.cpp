@@ -12,6 +12,7 @@
 #include "platform/host/runtime.h"
 #include "platform/host/screen.h"
 #include "platform/host/window.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ using Seconds = std::chrono::duration<double>;
 
 // After a stall, the game goes on from where it was.
 constexpr Seconds kLongestFrame{1.0 / 3};
+// When the screen has stood still this long, frames come only every `kDoze`, until something happens.
+constexpr Seconds kTimeToRest{3};
+constexpr std::chrono::milliseconds kDoze{100};
 
 void OpenInSystem(const std::string& url) {
     // It may wait for the program that it starts.
@@ -30,6 +34,11 @@ void OpenInSystem(const std::string& url) {
             Log(LogType::kWarning, std::string("cannot open an address: ") + SDL_GetError());
         }
     }).detach();
+}
+
+Clock::duration FramePeriod() {
+    const int rate = clock::TargetFrameRate() > 0 ? clock::TargetFrameRate() : device::RefreshRate();
+    return std::chrono::round<Clock::duration>(Seconds(1.0 / rate));
 }
 
 class DesktopLoop {
@@ -41,6 +50,8 @@ public:
             HandleEvents();
             if (!runtime_.IsPaused()) {
                 Frame();
+                WaitForNextFrame();
+                Doze();
             }
         }
     }
@@ -51,19 +62,36 @@ private:
         // In the background there is nothing to do until something happens.
         while (!device::QuitRequested() &&
                (runtime_.IsPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+            last_activity_ = Clock::now();
             Handle(event);
         }
     }
 
     void Frame() {
+        // A frame that is on time counts from when it was due, so that time moves in even steps.
         const Clock::time_point now = Clock::now();
-        runtime_.Frame(std::min<Seconds>(now - std::exchange(last_frame_, now), kLongestFrame).count());
+        const Clock::time_point start =
+            now >= next_frame_ && now < next_frame_ + FramePeriod() ? next_frame_ : now;
+        runtime_.Frame(std::min<Seconds>(start - std::exchange(last_frame_, start), kLongestFrame).count());
         if (TakeRedrawRequest()) {
+            last_activity_ = start;
             Draw();
         }
-        const int rate = clock::TargetFrameRate() > 0 ? clock::TargetFrameRate() : device::RefreshRate();
-        next_frame_ = std::max(next_frame_ + std::chrono::round<Clock::duration>(Seconds(1.0 / rate)), now);
+    }
+
+    // A scene that has been asked for is not kept waiting.
+    void WaitForNextFrame() {
+        next_frame_ = scenes::IsAnyRequestReady() ? Clock::now() : last_frame_ + FramePeriod();
         std::this_thread::sleep_until(next_frame_);
+    }
+
+    // The frame after each wait uses up the time slept, so that what an event starts begins at its beginning.
+    void Doze() {
+        for (bool is_woken = false;
+             !is_woken && !device::QuitRequested() && last_frame_ - last_activity_ > kTimeToRest;) {
+            is_woken = SDL_WaitEventTimeout(nullptr, kDoze.count()) != 0;
+            Frame();
+        }
     }
 
     void Draw() {
@@ -145,6 +173,7 @@ private:
     Vec2 pointer_;
     Clock::time_point last_frame_ = Clock::now();
     Clock::time_point next_frame_ = last_frame_;
+    Clock::time_point last_activity_ = last_frame_;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int kMeasuringSize = 128;
+constexpr std::size_t kMaxWidthsKept = 1024;
 
 void SetScript(TTF_Font* font, const std::string& text) {
     TTF_SetFontScriptName(font, IsThai(text) ? "Thai" : "Latn");
@@ -43,10 +44,15 @@ bool Face::Has(char32_t character) const {
 }
 
 float Face::Width(const std::string& text) const {
-    int width = 0;
-    SetScript(measuring_.get(), text);
-    TTF_SizeUTF8(measuring_.get(), text.c_str(), &width, nullptr);
-    return static_cast<float>(width) / kMeasuringSize;
+    if (widths_.size() == kMaxWidthsKept) {
+        widths_.clear();
+    }
+    const auto [width, is_new] = widths_.try_emplace(text);
+    if (is_new) {
+        SetScript(measuring_.get(), text);
+        TTF_SizeUTF8(measuring_.get(), text.c_str(), &width->second, nullptr);
+    }
+    return static_cast<float>(width->second) / kMeasuringSize;
 }
 
 Face::Glyphs Face::Render(const std::string& text, float pixel_size) const {

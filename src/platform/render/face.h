@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/assets/asset.h"
 
@@ -38,6 +39,8 @@ private:
     // Two, since a change of size empties a font's glyph cache.
     Opened measuring_;
     Opened drawing_;
+    // Shaping is slow, and a counter shows the same few texts again and again.
+    mutable std::unordered_map<std::string, int> widths_;
 };
 
 }  // namespace engine

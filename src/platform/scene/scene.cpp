@@ -111,6 +111,11 @@ std::shared_ptr<SceneOperation> Unload(std::string name) {
     return Ask([name = std::move(name)] { UnloadNow(name); });
 }
 
+bool IsAnyRequestReady() {
+    return std::ranges::any_of(Lasting<Stage>().requests,
+                               [](const Request& request) { return request.operation->allow_activation; });
+}
+
 void CarryOutRequests() {
     auto& requests = Lasting<Stage>().requests;
     for (Request& request : std::exchange(requests, {})) {

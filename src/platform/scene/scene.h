@@ -57,6 +57,9 @@ std::shared_ptr<SceneOperation> Load(std::string name, LoadMode mode = LoadMode:
 // Does nothing for a scene that is not loaded, or is the only one.
 std::shared_ptr<SceneOperation> Unload(std::string name);
 
+// Whether the next frame begins with a load or an unload.
+bool IsAnyRequestReady();
+
 // For the runtime: the start of a frame, and the end of the app.
 void CarryOutRequests();
 void DestroyAll();

@@ -21,12 +21,17 @@ void CBlock::OnTeardown() {
 }
 
 void CBlock::Init(const STParams& a_stParams) {
-    m_stParams = a_stParams;
+    const STParams stPrevParams = std::exchange(m_stParams, a_stParams);
     m_oFlowAni.Kill();
+    m_oBlockSprite->SetColor(Access::GetBlockColor(BlockKinds()));
 
+    // Every release initialises all backgrounds, and most of them stay what they were.
+    if (stPrevParams.m_eBlockKinds == BlockKinds() &&
+        stPrevParams.m_oEngine.Get() == m_stParams.m_oEngine.Get()) {
+        return;
+    }
     const STSortingOrderInfo stOrderInfo = Access::GetSortingOrder(BlockKinds());
     CExtension::ExSetSortingOrder(m_oBlockSprite.Get(), stOrderInfo);
-    m_oBlockSprite->SetColor(Access::GetBlockColor(BlockKinds()));
     m_oBlockSprite->SetSprite(Access::GetBlockSprite(BlockKinds()));
 
     m_oFocus->Init({a_stParams.m_oEngine});

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/define/grid.h"
 #include "foundation/values/grid.h"
 #include "game/core/board/board_define.h"
 #include "game/core/board/engine.h"
@@ -92,13 +93,18 @@ void CEngine::UpdateBGBlocksState(const std::vector<engine::Int3>& a_oIdxList, E
     }
 }
 
+// A cell that a path keeps is not freed in between: a change of hands is what costs.
 void CEngine::RebuildOwnership() {
-    UpdateBGBlocksState(EBlockKinds::BG_EMPTY);
+    std::vector<engine::Int3> oFreeIdxList = GetAllIndices();
     for (const auto& [eKinds, stFlowInfo] : m_oFlowInfoDict) {
         if (stFlowInfo.m_oFlow->IsDrawn()) {
             UpdateBGBlocksState(stFlowInfo.m_oFlow->FlowIdxList(), Extension::ExTargetToFlow(eKinds));
+            for (const engine::Int3& stIdx : stFlowInfo.m_oFlow->FlowIdxList()) {
+                oFreeIdxList.at(GetSlot(stIdx)) = KCDefine::B_IDX_INVALID_3D;
+            }
         }
     }
+    UpdateBGBlocksState(oFreeIdxList, EBlockKinds::BG_EMPTY);
 }
 
 }  // namespace Pipeloom

@@ -180,18 +180,19 @@ void CSubGameSceneManager::OnTouchBegin(CTouchDispatcher* a_oSender,
     }
 }
 
+// A drag changes the counts, and nothing else around the board.
 void CSubGameSceneManager::OnTouchMove(CTouchDispatcher* a_oSender,
                                        const engine::PointerEvent& a_oEventData) {
     if (IsPlaying()) {
         m_oEngine->OnTouchMove(a_oSender, a_oEventData);
-        UpdateUIsState();
+        UpdateStateUIsState();
     }
 }
 
 void CSubGameSceneManager::OnTouchEnd(CTouchDispatcher* a_oSender, const engine::PointerEvent& a_oEventData) {
     if (IsPlaying()) {
         m_oEngine->OnTouchEnd(a_oSender, a_oEventData);
-        UpdateUIsState();
+        UpdateStateUIsState();
         TryClearLevel();
     }
 }

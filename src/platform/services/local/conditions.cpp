@@ -36,8 +36,9 @@ Health HealthOf(Service service) {
 }
 
 void Later(Service service, std::function<void()> answer) {
-    // Nobody waits for analytics, and what is still under way when the app quits is lost.
-    const double latency = service == Service::kAnalytics ? 0 : kLatency;
+    // Nobody waits for analytics, and what is still under way when the app quits is lost. The native
+    // plugin has no server to ask.
+    const double latency = service == Service::kAnalytics || service == Service::kNative ? 0 : kLatency;
     RunInBackground(latency + ConditionOf(service).delay, std::move(answer));
 }
 
