@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/serialization/conversions.h"
+#include "framework/data/common/common_info_union.h"
 #include "game/core/records/base_info_union.h"
 #include "game/core/records/literal_bytes.h"
 #include "game/core/records/type_wrappers.h"
@@ -99,16 +100,23 @@ TEST_F(RecordLayouts, Wrappers) {
     ExpectLayout(Pipeloom::STEngineTypeWrapper{}, Bytes({0x90}));
 }
 
-TEST_F(RecordLayouts, TheUnionNumbersItsCases) {
-    using Base = std::shared_ptr<CBaseInfo>;
-    const Base oCases[] = {std::make_shared<CAppInfo>(),  std::make_shared<CUserInfo>(),
-                           std::make_shared<CGameInfo>(), std::make_shared<CClearInfo>(),
-                           std::make_shared<CCellInfo>(), std::make_shared<CLevelInfo>()};
+template <class TBase, class... TCases>
+void ExpectUnionCases() {
+    // Each is read once first, since reading stamps a time into some.
+    const std::shared_ptr<TBase> oCases[] = {
+        std::make_shared<TCases>(ExMsgPackBytesToObj<TCases>(ExToMsgPackBytes(TCases())))...};
     for (int i = 0; i < std::ssize(oCases); ++i) {
         const std::string oBytes = ExToMsgPackBytes(oCases[i]);
         EXPECT_EQ(oBytes.substr(0, 2), Bytes({0x92, i}));
-        EXPECT_EQ(ExToMsgPackBytes(ExMsgPackBytesToObj<Base>(oBytes)), oBytes);
+        EXPECT_EQ(ExToMsgPackBytes(ExMsgPackBytesToObj<std::shared_ptr<TBase>>(oBytes)), oBytes);
     }
+}
+
+TEST_F(RecordLayouts, TheUnionsNumberTheirCases) {
+    ExpectUnionCases<CCommonBaseInfo, CCommonAppInfo, CCommonUserInfo, CCommonGameInfo>();
+    ExpectUnionCases<CBaseInfo, CAppInfo, CUserInfo, CGameInfo, CClearInfo, CCellInfo, CLevelInfo>();
+
+    using Base = std::shared_ptr<CBaseInfo>;
     EXPECT_EQ(ExMsgPackJSONStrToObj<Base>("[7, []]"), nullptr);
     EXPECT_THAT([] { ExMsgPackJSONStrToObj<Base>("[1]"); },
                 ThrowsMessage<engine::Error>(HasSubstr("Type:global::CBaseInfo")));
