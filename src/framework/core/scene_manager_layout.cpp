@@ -47,11 +47,10 @@ void PlaceObj(engine::Object* a_oObj, Vec2 a_stPos = {}, Vec3 a_stScale = Vec3(1
 }
 
 // The safe area's edges, from the canvas's centre.
-STEdges SafeEdges(const STScreenLayout& a_stLayout) {
-    const Vec3 stHalf = a_stLayout.m_stCanvasSize * 0.5f;
-    const STEdges& stOffsets = a_stLayout.m_stSafeOffsets;
-    return {stOffsets.m_fUp + stHalf.y, stOffsets.m_fDown - stHalf.y, stOffsets.m_fLeft - stHalf.x,
-            stOffsets.m_fRight + stHalf.x};
+STEdges SafeEdges(const STEdges& a_stOffsets) {
+    const Vec3 stHalf = CSceneManager::CanvasSize() * 0.5f;
+    return {a_stOffsets.m_fUp + stHalf.y, a_stOffsets.m_fDown - stHalf.y, a_stOffsets.m_fLeft - stHalf.x,
+            a_stOffsets.m_fRight + stHalf.x};
 }
 
 Vec2 PosOf(const engine::Object* a_oObj) {
@@ -89,9 +88,10 @@ void CSceneManager::SetupOffsets() {
     }
     if (IsExistsMainCamera()) {
         const Vec3 stSize = CanvasSize();
-        m_stLayout.m_stSafeOffsets = {
+        m_stLayout.m_stUIsOffsets = {
             -stSize.y * CAccess::UpScreenScale(), stSize.y * CAccess::DownScreenScale(),
             stSize.x * CAccess::LeftScreenScale(), -stSize.x * CAccess::RightScreenScale()};
+        m_stLayout.m_stObjOffsets = m_stLayout.m_stUIsOffsets;
     }
 }
 
@@ -100,7 +100,7 @@ void CSceneManager::SetupCanvas(engine::Canvas* a_oCanvas) {
         return;
     }
     const Vec2 stCorner = -REF_SIZE / 2.0f;
-    const STEdges stEdges = SafeEdges(m_stLayout);
+    const STEdges stEdges = SafeEdges(m_stLayout.m_stUIsOffsets);
     const STRectPlace oPlaces[] = {
         {"UIs", CENTER, REF_SIZE},
         {"TestUIs", CENTER, REF_SIZE},
@@ -150,11 +150,17 @@ void CSceneManager::SetupBlindImgs(engine::Object* a_oBlindUIs) {
 }
 
 void CSceneManager::SetupRootObjs() {
-    for (engine::Object* oObj : {GetObject(), SubBase(), SubUIsTop(), SubObjs(), SubAnchorObjs(),
-                                 SubObjsCanvasTop(), SubUIs(), SubPopupUIs(), SubTopmostUIs()}) {
+    for (engine::Object* oObj :
+         {GetObject(), SubBase(), SubUIsTop(), SubObjs(), SubAnchorObjs(), SubObjsCanvasTop()}) {
         PlaceObj(oObj);
     }
-    const STEdges stEdges = SafeEdges(m_stLayout);
+    // Their scale and rotation are SetupCanvas's.
+    for (engine::Object* oObj : {SubUIs(), SubPopupUIs(), SubTopmostUIs()}) {
+        if (oObj) {
+            oObj->GetTransform().SetLocalPosition({0, 0, 0});
+        }
+    }
+    const STEdges stEdges = SafeEdges(m_stLayout.m_stObjOffsets);
     PlaceObj(SubObjsBase(), {0, 0}, CanvasScale());
     PlaceObj(SubUpObjs(), {0, stEdges.m_fUp});
     PlaceObj(SubDownObjs(), {0, stEdges.m_fDown});

@@ -8,6 +8,7 @@
 #include "foundation/values/collections.h"
 #include "foundation/values/compare.h"
 #include "platform/base/contain.h"
+#include "platform/scene/timers.h"
 
 namespace {
 
@@ -56,25 +57,27 @@ void CScheduleManager::RemoveCallback(const std::string& a_oKey) {
     }
 }
 
-engine::TimerId CScheduleManager::AddTimer(CComponent* a_oComponent, float a_fDeltaTime,
-                                           std::uint32_t a_nRepeatTimes, std::function<void()> a_oCallback,
-                                           bool a_bIsRealtime) {
-    return engine::timers::Add(a_oComponent, a_fDeltaTime, a_nRepeatTimes, std::move(a_oCallback),
-                               a_bIsRealtime ? engine::TimeBase::kReal : engine::TimeBase::kScaled);
+void CScheduleManager::AddTimer(CComponent* a_oComponent, float a_fDeltaTime, std::uint32_t a_nRepeatTimes,
+                                CSharedAction a_oCallback, bool a_bIsRealtime) {
+    engine::timers::Add(a_oComponent, a_fDeltaTime, a_nRepeatTimes, std::move(a_oCallback),
+                        a_bIsRealtime ? engine::TimeBase::kReal : engine::TimeBase::kScaled);
 }
 
-engine::TimerId CScheduleManager::AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime,
-                                                 std::function<void()> a_oCallback, bool a_bIsRealtime) {
-    return AddTimer(a_oComponent, a_fDeltaTime, std::numeric_limits<std::uint32_t>::max(),
-                    std::move(a_oCallback), a_bIsRealtime);
+void CScheduleManager::AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime, CSharedAction a_oCallback,
+                                      bool a_bIsRealtime) {
+    AddTimer(a_oComponent, a_fDeltaTime, std::numeric_limits<std::uint32_t>::max(), std::move(a_oCallback),
+             a_bIsRealtime);
 }
 
 void CScheduleManager::RemoveTimer(CComponent* a_oComponent) {
     engine::timers::RemoveOwnedBy(a_oComponent);
 }
 
-void CScheduleManager::RemoveTimer(engine::TimerId a_nTimerID) {
-    engine::timers::Remove(a_nTimerID);
+void CScheduleManager::RemoveTimer(const CSharedAction& a_oCallback) {
+    engine::timers::RemoveIf([&](const std::function<void()>& a_oTimerCallback) {
+        const auto* oAction = a_oTimerCallback.target<CSharedAction>();
+        return oAction && *oAction == a_oCallback;
+    });
 }
 
 void CScheduleManager::Reset() {

@@ -7,7 +7,6 @@
 #include "foundation/callbacks.h"
 #include "foundation/scene/scene_records.h"
 #include "framework/core/singleton.h"
-#include "platform/scene/timers.h"
 
 class CScheduleManager : public CSingleton<CScheduleManager> {
 public:
@@ -28,12 +27,13 @@ public:
     // From inside a batch that holds the key: drops the first post under it from the next batch.
     void RemoveCallback(const std::string& a_oKey);
 
-    engine::TimerId AddTimer(CComponent* a_oComponent, float a_fDeltaTime, std::uint32_t a_nRepeatTimes,
-                             std::function<void()> a_oCallback, bool a_bIsRealtime = false);
-    engine::TimerId AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime,
-                                   std::function<void()> a_oCallback, bool a_bIsRealtime = false);
+    void AddTimer(CComponent* a_oComponent, float a_fDeltaTime, std::uint32_t a_nRepeatTimes,
+                  CSharedAction a_oCallback, bool a_bIsRealtime = false);
+    void AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime, CSharedAction a_oCallback,
+                        bool a_bIsRealtime = false);
     void RemoveTimer(CComponent* a_oComponent);
-    void RemoveTimer(engine::TimerId a_nTimerID);
+    // Every timer that was given a copy of this action.
+    void RemoveTimer(const CSharedAction& a_oCallback);
 
     // Forgets every registration and every callback that waits.
     void Reset();

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 struct Timer {
-    TimerId id;
+    int id;
     Handle<const Entity> owner;
     float interval;
     // A removed timer has none left, and leaves the list after the pass.
@@ -25,7 +25,7 @@ struct Timer {
 struct Timers {
     std::list<Timer> all;
     Handle<TimerHost> host;
-    TimerId last_id = 0;
+    int last_id = 0;
 };
 
 }  // namespace
@@ -40,7 +40,7 @@ void TimerHost::OnFrame() {
     if (timers.host != this) {
         return;
     }
-    const TimerId newest = timers.last_id;
+    const int newest = timers.last_id;
     for (Timer& timer : timers.all) {
         if (timer.id <= newest && !timer.IsOver() &&
             clock::Seconds(timer.base) + clock::kTolerance >= timer.due) {
@@ -54,20 +54,19 @@ void TimerHost::OnFrame() {
 
 namespace timers {
 
-TimerId Add(const Entity* owner, float interval, std::uint32_t times, std::function<void()> callback,
-            TimeBase base) {
+void Add(const Entity* owner, float interval, std::uint32_t times, std::function<void()> callback,
+         TimeBase base) {
     auto& timers = Lasting<Timers>();
     if (!timers.host) {
         Object::Create("TimerHost")->Add<TimerHost>();
     }
     timers.all.push_back({++timers.last_id, owner, interval, times, std::move(callback), base,
                           clock::Seconds(base) + interval});
-    return timers.last_id;
 }
 
-void Remove(TimerId id) {
+void RemoveIf(const std::function<bool(const std::function<void()>& callback)>& matches) {
     for (Timer& timer : Lasting<Timers>().all) {
-        if (timer.id == id) {
+        if (matches(timer.callback)) {
             timer.times_left = 0;
         }
     }

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-using TimerId = int;
-
 // Runs the timers. Its object keeps itself across scene loads; the first timer makes one if there is none.
 class TimerHost final : public Component {
 public:
@@ -21,11 +19,11 @@ private:
 
 namespace timers {
 
-TimerId Add(const Entity* owner, float interval, std::uint32_t times, std::function<void()> callback,
-            TimeBase base = TimeBase::kScaled);
+void Add(const Entity* owner, float interval, std::uint32_t times, std::function<void()> callback,
+         TimeBase base = TimeBase::kScaled);
 
 // Both are safe from inside a timer's callback.
-void Remove(TimerId id);
+void RemoveIf(const std::function<bool(const std::function<void()>& callback)>& matches);
 void RemoveOwnedBy(const Entity* owner);
 
 }  // namespace timers

@@ -91,4 +91,16 @@ TEST_F(ScheduleTest, AResetFromInsideABatchDropsTheRestOfIt) {
     EXPECT_EQ(m_oNotes, "");
 }
 
+TEST_F(ScheduleTest, RemovingAnActionStopsAllItsTimersAndNoOthers) {
+    auto* oOwner = engine::Object::Create("Owner")->Add<CCounter>();
+    const CSharedAction oRemoved = Note('x');
+    m_oLoop.AddRepeatTimer(oOwner, 0.5f, oRemoved);
+    m_oLoop.AddTimer(oOwner, 0.75f, 1, oRemoved);
+    m_oLoop.AddRepeatTimer(oOwner, 0.5f, Note('a'));
+    RunFor(0.6f);
+    m_oLoop.RemoveTimer(oRemoved);
+    RunFor(0.6f);
+    EXPECT_EQ(m_oNotes, "xaa");
+}
+
 }  // namespace
