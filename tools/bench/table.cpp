@@ -9,8 +9,9 @@
 namespace bench {
 namespace {
 
-// Thirteen pauses between the boot's stages, the splash and the intro.
-constexpr double kBootWaits = 1000 * (13 * KCDefine::B_DELAY_BOOT_STAGE + 2 + 0.5);
+// Thirteen pauses between the boot's stages, the splash, the intro, and the main loop's pause between the
+// batch that brings the device's ID and the one that brings its country.
+constexpr double kBootWaits = 1000 * (13 * KCDefine::B_DELAY_BOOT_STAGE + 2 + 0.5 + 0.15);
 
 struct Row {
     const char* figure;

@@ -50,7 +50,6 @@ public:
             HandleEvents();
             if (!runtime_.IsPaused()) {
                 Frame();
-                WaitForNextFrame();
                 Doze();
             }
         }
@@ -68,19 +67,15 @@ private:
     }
 
     void Frame() {
-        // A frame that is on time counts from when it was due, so that time moves in even steps.
+        // Time moves in whole periods, so that motion is even and a wait does not overrun by a frame.
         const Clock::time_point now = Clock::now();
-        const Clock::time_point start =
-            now >= next_frame_ && now < next_frame_ + FramePeriod() ? next_frame_ : now;
+        const Clock::time_point start = now - (now - next_frame_) % FramePeriod();
         runtime_.Frame(std::min<Seconds>(start - std::exchange(last_frame_, start), kLongestFrame).count());
         if (TakeRedrawRequest()) {
             last_activity_ = start;
             Draw();
         }
-    }
-
-    // A scene that has been asked for is not kept waiting.
-    void WaitForNextFrame() {
+        // A scene that has been asked for is not kept waiting.
         next_frame_ = scenes::IsAnyRequestReady() ? Clock::now() : last_frame_ + FramePeriod();
         std::this_thread::sleep_until(next_frame_);
     }
@@ -162,7 +157,8 @@ private:
             input::CancelPointer();
             mixer::Suspend(paused);
             runtime_.SetPaused(paused);
-            last_frame_ = next_frame_ = Clock::now();
+            next_frame_ = Clock::now();
+            last_frame_ = next_frame_ - FramePeriod();
         }
     }
 
