@@ -1,5 +1,6 @@
 // What a frame costs: on the largest board, on the level pages, and when a screen opens.
 #include <fmt/core.h>
+#include <glm/geometric.hpp>
 
 #include "bench/measure.h"
 #include "bench/timed_game.h"
@@ -12,6 +13,8 @@ constexpr const char* kPlayLargestLevel = "play 5 5 1";
 constexpr int kLargestSide = 14;
 constexpr int kDragRounds = 10;
 constexpr int kSwipeRounds = 10;
+// Of 255. The halo under the finger changes a pipe's colour by less.
+constexpr float kSameColor = 12;
 
 // The window repaints only what has changed. This paints the same frames whole, where they can be read.
 class WholePicture {
@@ -27,8 +30,9 @@ public:
         painter_.Paint(list, {0, 0, surface_->w, surface_->h});
     }
 
-    Uint32 At(engine::Int2 pixel) const {
-        return static_cast<const Uint32*>(surface_->pixels)[pixel.y * surface_->w + pixel.x];
+    engine::Vec3 At(engine::Int2 pixel) const {
+        const Uint32 rgb = static_cast<const Uint32*>(surface_->pixels)[pixel.y * surface_->w + pixel.x];
+        return {rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff};
     }
 
 private:
@@ -56,16 +60,23 @@ std::vector<Path> PathsOnScreen(const drive::Json& board) {
 
 class DragMeter {
 public:
-    DragMeter(TimedGame& game, engine::Int2 screen) : game_(game), picture_(screen) {}
+    DragMeter(TimedGame& game, engine::Int2 screen) : game_(game), picture_(screen) {
+        picture_.Paint(game_.Shown());
+    }
 
-    // A cell a frame. A move is late unless its own frame shows the pipe between the two cells.
+    // Draws a joined path afresh, a cell a frame. A move is late unless its own frame shows the pipe between
+    // the two cells.
     void Drag(const Path& path) {
+        const engine::Vec3 pipe = picture_.At((path[0] + path[1]) / 2.0f);
+        const auto shows_pipe = [&](engine::Vec2 point) {
+            return glm::distance(picture_.At(point), pipe) < kSameColor;
+        };
         Send("down", path.front());
         for (std::size_t i = 1; i < path.size(); ++i) {
-            const engine::Int2 between = (path[i - 1] + path[i]) / 2.0f;
-            const Uint32 before = picture_.At(between);
+            const engine::Vec2 between = (path[i - 1] + path[i]) / 2.0f;
+            const bool was_there = shows_pipe(between);
             Send("move", path[i]);
-            late_moves_ += picture_.At(between) == before;
+            late_moves_ += was_there || !shows_pipe(between);
         }
         Send("up", path.back());
     }

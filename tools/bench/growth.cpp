@@ -12,8 +12,9 @@ namespace bench {
 namespace {
 
 constexpr std::size_t kLevelsPlayed = 200;
-// By then every stage has been seen twice, and the caches are full.
-constexpr std::size_t kLevelsToSettle = 50;
+// The first so many fill the caches. Memory comes and goes with the pictures in them, so the median of the
+// next so many is compared with that of the last.
+constexpr int kStretch = 50;
 constexpr int kEncodings = 101;
 
 // Counted from 1, as the driver does.
@@ -57,16 +58,16 @@ Figures ManyLevels(const app::Options& options) {
     TimedGame game(options);
     game.Do({"service ads refuses", "until 02.TitleScene"});
     const std::vector<Stage> stages = AllStages();
-    double settled = 0;
+    std::vector<double> memory;
     for (std::size_t i = 0; i < kLevelsPlayed; ++i) {
         const Stage& stage = stages[i % stages.size()];
         game.Do({fmt::format("play {} {} {}", stage.chapter, stage.stage, i / stages.size() + 1), "solve",
                  "until ResultPopup", "wait 0.3"});
-        if (i + 1 == kLevelsToSettle) {
-            settled = Memory();
-        }
+        memory.push_back(Memory());
     }
-    return {{"peak memory", PeakMemory()}, {"memory growth", Memory() - settled}};
+    const double early = Percentile({memory.begin() + kStretch, memory.begin() + 2 * kStretch}, 50);
+    const double late = Percentile({memory.end() - kStretch, memory.end()}, 50);
+    return {{"peak memory", PeakMemory()}, {"memory growth", late - early}};
 }
 
 Figures Encoding(const app::Options& options) {

@@ -94,7 +94,9 @@ void Press::Move(Vec2 position) {
 }
 
 void Press::Release(bool may_click) {
-    const Handle<Object> clicked = may_click && IsOverPressed() ? pressed_ : nullptr;
+    const bool minds_where =
+        !HandlersOn<ClickHandler>(pressed_).empty() || !HandlersOn<HoverHandler>(pressed_).empty();
+    const Handle<Object> clicked = may_click && minds_where && IsOverPressed() ? pressed_ : nullptr;
     if (!clicked) {
         SetInside(false);
     }

@@ -17,13 +17,12 @@ void CBlock::OnCreate() {
 
 void CBlock::OnTeardown() {
     CComponent::OnTeardown();
-    m_oFlowAni.Kill();
+    StopFlowAni();
 }
 
 void CBlock::Init(const STParams& a_stParams) {
     const STParams stPrevParams = std::exchange(m_stParams, a_stParams);
-    m_oFlowAni.Kill();
-    m_oBlockSprite->SetColor(Access::GetBlockColor(BlockKinds()));
+    StopFlowAni();
 
     // Every release initialises all backgrounds, and most of them stay what they were.
     if (stPrevParams.m_eBlockKinds == BlockKinds() &&
@@ -32,6 +31,7 @@ void CBlock::Init(const STParams& a_stParams) {
     }
     const STSortingOrderInfo stOrderInfo = Access::GetSortingOrder(BlockKinds());
     CExtension::ExSetSortingOrder(m_oBlockSprite.Get(), stOrderInfo);
+    m_oBlockSprite->SetColor(Access::GetBlockColor(BlockKinds()));
     m_oBlockSprite->SetSprite(Access::GetBlockSprite(BlockKinds()));
 
     m_oFocus->Init({a_stParams.m_oEngine});
@@ -46,6 +46,13 @@ void CBlock::StartFlowAni(float a_fDelay) {
     m_oFlowAni =
         CFactory::MakeSequence({oTintTo(KDefine::E_COLOR_MASK_FLOW), oTintTo(m_oBlockSprite->GetColor())},
                                nullptr, a_fDelay, engine::Ease::kOutQuad);
+}
+
+void CBlock::StopFlowAni() {
+    if (m_oFlowAni) {
+        std::exchange(m_oFlowAni, std::nullopt)->Kill();
+        m_oBlockSprite->SetColor(Access::GetBlockColor(BlockKinds()));
+    }
 }
 
 void CBlock::StartTargetFocusAni() {

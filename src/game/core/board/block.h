@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,10 +34,13 @@ public:
     void StartTargetFocusAni();
 
 private:
+    void StopFlowAni();
+
     STParams m_stParams;
     engine::Handle<CFocus> m_oFocus;
     engine::Handle<engine::SpriteRenderer> m_oBlockSprite;
-    engine::Tween m_oFlowAni;
+    // The flash that has been started since `Init`, if any.
+    std::optional<engine::Tween> m_oFlowAni;
 };
 
 // The blocks of one cell in the level's order, each under the kinds that the level listed for it.
