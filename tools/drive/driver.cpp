@@ -10,6 +10,8 @@
 namespace drive {
 namespace {
 
+constexpr int kPatienceSeconds = 30;
+
 Commands AllCommands() {
     Commands commands;
     AddInputCommands(commands);
@@ -65,6 +67,15 @@ Json Driver::Do(std::string_view line) {
 void Driver::Frame() {
     if (!engine::device::QuitRequested()) {
         frame_ ? frame_() : host_.Frame();
+    }
+}
+
+void Driver::RunUntil(const std::string& what, const std::function<bool()>& is_done) {
+    for (int frames = 0; !is_done(); ++frames) {
+        if (frames == kPatienceSeconds * engine::WindowlessHost::kFrameRate) {
+            throw engine::Error(what + " did not come within " + std::to_string(kPatienceSeconds) + " s");
+        }
+        Frame();
     }
 }
 

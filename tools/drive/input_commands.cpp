@@ -11,7 +11,6 @@ namespace drive {
 namespace {
 
 constexpr int kFrameRate = engine::WindowlessHost::kFrameRate;
-constexpr int kPatienceSeconds = 30;
 constexpr int kUsualDragFrames = 10;
 
 engine::Vec2 Point(Words& words) {
@@ -86,15 +85,6 @@ void Back(Driver& driver, Words&, Json&) {
 }
 
 }  // namespace
-
-void Driver::RunUntil(const std::string& what, const std::function<bool()>& is_done) {
-    for (int frames = 0; !is_done(); ++frames) {
-        if (frames == kPatienceSeconds * kFrameRate) {
-            throw engine::Error(what + " did not come within " + std::to_string(kPatienceSeconds) + " s");
-        }
-        Frame();
-    }
-}
 
 void AddInputCommands(Commands& commands) {
     commands.insert({
