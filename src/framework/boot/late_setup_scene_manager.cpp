@@ -22,11 +22,9 @@ namespace {
 
 // Every service that keeps analytics learns who the player is, and of the launch.
 template <class T>
-void OnInitAnalytics(T* a_oSender, bool a_bIsSuccess) {
-    if (a_bIsSuccess) {
-        a_oSender->SetAnalyticsUserID(CCommonAppInfoStorage::Inst().AppInfo().DeviceID());
-        a_oSender->SendLog("AppLaunch");
-    }
+void ReportLaunch(T* a_oSender) {
+    a_oSender->SetAnalyticsUserID(CCommonAppInfoStorage::Inst().AppInfo().DeviceID());
+    a_oSender->SendLog("AppLaunch");
 }
 
 CAdsManager::STParams MakeAdsParams(const CPluginInfoTable& a_oTable) {
@@ -73,15 +71,20 @@ void CLateSetupSceneManager::OnCloseConsentView(bool a_bIsSuccess) {
 
 void CLateSetupSceneManager::InitManagers(bool a_bIsAgreeTracking) {
     const CPluginInfoTable& oPlugins = CPluginInfoTable::Inst();
-    CServicesManager::Inst().Init({OnInitAnalytics<CServicesManager>});
+    CServicesManager::Inst().Init({OnInitServicesManager});
     CAppMsgSender::Inst().SendSetEnableAdsTrackingMsg(a_bIsAgreeTracking);
     CAdsManager::Inst().Init(MakeAdsParams(oPlugins), {OnInitAdsManager});
-    CFlurryManager::Inst().Init({oPlugins.FlurryAPIKey()}, {OnInitAnalytics<CFlurryManager>});
-    CFacebookManager::Inst().Init({});
+    CFlurryManager::Inst().Init({oPlugins.FlurryAPIKey()}, {OnInitFlurryManager});
+    CFacebookManager::Inst().Init({OnInitFacebookManager});
     CFirebaseManager::Inst().Init(MakeFirebaseParams(), {OnInitFirebaseManager});
-    CAppsFlyerManager::Inst().Init({"", oPlugins.AppsFlyerPluginInfo().m_oDevKey},
-                                   {OnInitAnalytics<CAppsFlyerManager>});
-    CPurchaseManager::Inst().Init({CProductInfoTable::Inst().ProductInfoList()}, {});
+    CAppsFlyerManager::Inst().Init({"", oPlugins.AppsFlyerPluginInfo().m_oDevKey}, {OnInitAppsFlyerManager});
+    CPurchaseManager::Inst().Init({CProductInfoTable::Inst().ProductInfoList()}, {OnInitPurchaseManager});
+}
+
+void CLateSetupSceneManager::OnInitServicesManager(CServicesManager* a_oSender, bool a_bIsSuccess) {
+    if (a_bIsSuccess) {
+        ReportLaunch(a_oSender);
+    }
 }
 
 void CLateSetupSceneManager::OnInitAdsManager(CAdsManager* a_oSender, EAdsType a_eAdsType,
@@ -104,10 +107,22 @@ void CLateSetupSceneManager::OnInitAdsManager(CAdsManager* a_oSender, EAdsType a
     }
 }
 
+void CLateSetupSceneManager::OnInitFlurryManager(CFlurryManager* a_oSender, bool a_bIsSuccess) {
+    if (a_bIsSuccess) {
+        ReportLaunch(a_oSender);
+    }
+}
+
 void CLateSetupSceneManager::OnInitFirebaseManager(CFirebaseManager* a_oSender, bool a_bIsSuccess) {
     if (a_bIsSuccess) {
         a_oSender->SetCrashDatas({{"CountryCode", CCommonAppInfoStorage::Inst().CountryCode()}});
         a_oSender->SetCrashUserID(CCommonAppInfoStorage::Inst().AppInfo().DeviceID());
+        ReportLaunch(a_oSender);
     }
-    OnInitAnalytics(a_oSender, a_bIsSuccess);
+}
+
+void CLateSetupSceneManager::OnInitAppsFlyerManager(CAppsFlyerManager* a_oSender, bool a_bIsSuccess) {
+    if (a_bIsSuccess) {
+        ReportLaunch(a_oSender);
+    }
 }

@@ -3,7 +3,12 @@
 #include "framework/boot/boot_scene_manager.h"
 
 class CAdsManager;
+class CAppsFlyerManager;
+class CFacebookManager;
 class CFirebaseManager;
+class CFlurryManager;
+class CPurchaseManager;
+class CServicesManager;
 
 // Records the consent to tracking and starts the outside services. The chain does not wait for their answers.
 class CLateSetupSceneManager : public CBootSceneManager {
@@ -34,8 +39,15 @@ protected:
 private:
     void OnCloseConsentView(bool a_bIsSuccess);
     static void InitManagers(bool a_bIsAgreeTracking);
+
+    // Each does nothing when its service failed to start.
+    static void OnInitServicesManager(CServicesManager* a_oSender, bool a_bIsSuccess);
     static void OnInitAdsManager(CAdsManager* a_oSender, EAdsType a_eAdsType, bool a_bIsSuccess);
+    static void OnInitFlurryManager(CFlurryManager* a_oSender, bool a_bIsSuccess);
+    static void OnInitFacebookManager(CFacebookManager* /*a_oSender*/, bool /*a_bIsSuccess*/) {}
     static void OnInitFirebaseManager(CFirebaseManager* a_oSender, bool a_bIsSuccess);
+    static void OnInitAppsFlyerManager(CAppsFlyerManager* a_oSender, bool a_bIsSuccess);
+    static void OnInitPurchaseManager(CPurchaseManager* /*a_oSender*/, bool /*a_bIsSuccess*/) {}
 
     bool m_bIsAutoInitManager = false;
     static inline bool m_bIsAutoLoadBannerAds = false;
