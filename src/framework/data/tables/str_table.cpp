@@ -20,17 +20,20 @@ void CStrTable::Reset() {
 }
 
 const CStrTable::StrDict& CStrTable::LoadStrs(const std::string& a_oFilePath) {
-    CFunc::ReadTableRows(a_oFilePath, std::bind_front(&CStrTable::LoadRow, this));
+    CFunc::ReadTable(a_oFilePath, std::bind_front(&CStrTable::DoLoadStrs, this));
     return m_oStrDict;
 }
 
 const CStrTable::StrDict& CStrTable::LoadStrsFromRes(const std::string& a_oFilePath) {
-    CFunc::ReadTableRowsFromRes(a_oFilePath, std::bind_front(&CStrTable::LoadRow, this));
+    CFunc::ReadTableFromRes(a_oFilePath, std::bind_front(&CStrTable::DoLoadStrs, this));
     return m_oStrDict;
 }
 
-void CStrTable::LoadRow(const CTableRow& a_oRow) {
-    AddStr(a_oRow.ID(), a_oRow.GetStr("Str"), a_oRow.IsReplace());
+void CStrTable::DoLoadStrs(std::string_view a_oCSVStr) {
+    for (const CSVParser::Row& oCells : CSVParser::Parse(a_oCSVStr)) {
+        const CTableRow oRow(oCells);
+        AddStr(oRow.ID(), oRow.GetStr("Str"), oRow.IsReplace());
+    }
 }
 
 std::string CStrTable::DoGetEnumStr(const EnumKey& a_stKey) const {

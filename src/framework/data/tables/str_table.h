@@ -2,14 +2,13 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
 
 #include "foundation/named_enum.h"
 #include "framework/core/singleton.h"
-
-class CTableRow;
 
 // The texts that the player reads, by key, and the names of enum members. A language's table is loaded over
 // the common one. The first text of a key stays unless a later one replaces it.
@@ -51,7 +50,7 @@ public:
 private:
     using EnumKey = std::pair<std::type_index, int>;
 
-    void LoadRow(const CTableRow& a_oRow);
+    void DoLoadStrs(std::string_view a_oCSVStr);
     std::string DoGetEnumStr(const EnumKey& a_stKey) const;
     void DoAddEnumStr(const EnumKey& a_stKey, std::string a_oStr, bool a_bIsReplace);
 

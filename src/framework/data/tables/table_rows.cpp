@@ -36,31 +36,20 @@ void CTableRow::Fail(std::string_view a_oColumn, std::string_view a_oProblem) co
 }
 
 namespace CFunc {
-namespace {
 
-void EnumerateRows(const std::string& a_oFileName, std::string_view a_oCSVStr,
-                   const TableRowCallback& a_oCallback) {
-    NameFileInErrors(a_oFileName, [&] {
-        for (const CSVParser::Row& oCells : CSVParser::Parse(a_oCSVStr)) {
-            a_oCallback(CTableRow(oCells));
-        }
-    });
+void ReadTable(const std::string& a_oFilePath, const TableCallback& a_oCallback) {
+    const std::string oCSVStr = ReadStr(a_oFilePath);
+    NameFileInErrors(a_oFilePath, [&] { a_oCallback(oCSVStr); });
 }
 
-}  // namespace
-
-void ReadTableRows(const std::string& a_oFilePath, const TableRowCallback& a_oCallback) {
-    EnumerateRows(a_oFilePath, ReadStr(a_oFilePath), a_oCallback);
-}
-
-void ReadTableRowsFromRes(const std::string& a_oFilePath, const TableRowCallback& a_oCallback) {
+void ReadTableFromRes(const std::string& a_oFilePath, const TableCallback& a_oCallback) {
     const auto oText = CResManager::Inst().GetRes<engine::TextAsset>(a_oFilePath);
     // From here on only this call holds the text, however the reading ends.
     CResManager::Inst().RemoveRes<engine::TextAsset>(a_oFilePath, true);
     if (!oText) {
         engine::assets::FailMissing(a_oFilePath, ".csv");
     }
-    EnumerateRows(oText->FileName(), oText->Bytes(), a_oCallback);
+    NameFileInErrors(oText->FileName(), [&] { a_oCallback(oText->Bytes()); });
 }
 
 }  // namespace CFunc

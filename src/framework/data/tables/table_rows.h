@@ -29,11 +29,11 @@ private:
 
 namespace CFunc {
 
-using TableRowCallback = std::function<void(const CTableRow&)>;
+using TableCallback = std::function<void(std::string_view)>;
 
-// Each hands over the rows in order, up to the first error, which names the file. A missing file has no rows;
-// a missing resource is an error.
-void ReadTableRows(const std::string& a_oFilePath, const TableRowCallback& a_oCallback);
-void ReadTableRowsFromRes(const std::string& a_oFilePath, const TableRowCallback& a_oCallback);
+// Each hands over the file's CSV text. An error while it is read names the file. A missing file is an empty
+// table; a missing resource is an error.
+void ReadTable(const std::string& a_oFilePath, const TableCallback& a_oCallback);
+void ReadTableFromRes(const std::string& a_oFilePath, const TableCallback& a_oCallback);
 
 }  // namespace CFunc

@@ -45,13 +45,19 @@ void CValTable::Reset() {
 }
 
 const CValTable::STVals& CValTable::LoadVals(const std::string& a_oFilePath) {
-    CFunc::ReadTableRows(a_oFilePath, std::bind_front(&CValTable::LoadRow, this));
+    CFunc::ReadTable(a_oFilePath, std::bind_front(&CValTable::DoLoadVals, this));
     return m_stVals;
 }
 
 const CValTable::STVals& CValTable::LoadValsFromRes(const std::string& a_oFilePath) {
-    CFunc::ReadTableRowsFromRes(a_oFilePath, std::bind_front(&CValTable::LoadRow, this));
+    CFunc::ReadTableFromRes(a_oFilePath, std::bind_front(&CValTable::DoLoadVals, this));
     return m_stVals;
+}
+
+void CValTable::DoLoadVals(std::string_view a_oCSVStr) {
+    for (const CSVParser::Row& oCells : CSVParser::Parse(a_oCSVStr)) {
+        LoadRow(CTableRow(oCells));
+    }
 }
 
 void CValTable::LoadRow(const CTableRow& a_oRow) {

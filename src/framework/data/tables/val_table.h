@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "framework/core/singleton.h"
@@ -37,6 +38,7 @@ public:
     const STVals& LoadValsFromRes(const std::string& a_oFilePath);
 
 private:
+    void DoLoadVals(std::string_view a_oCSVStr);
     void LoadRow(const CTableRow& a_oRow);
 
     STVals m_stVals;
