@@ -114,7 +114,7 @@ void CPopup::DoShow() {
         return;
     }
     SetupContents();
-    m_oShowAni = StartAni(ShowTimeScale(), &CPopup::CreateShowAni, &CPopup::OnCompleteShowAni);
+    StartShowAni();
     SetBGColor(BGColor(), !IsIgnoreBGAni());
 }
 
@@ -125,7 +125,7 @@ void CPopup::Close() {
     m_bIsClose = true;
     // Or a second tap during the exit would buy or pay a second time.
     CExtension::ExAddComponent<engine::Group>(GetObject())->SetInteractable(false);
-    m_oCloseAni = StartAni(CloseTimeScale(), &CPopup::CreateCloseAni, &CPopup::OnCompleteCloseAni);
+    StartCloseAni();
     CSndManager::Inst().PlayFXSnd(m_oCloseSndPath);
 
     if (NavStackCallback()) {
@@ -134,16 +134,29 @@ void CPopup::Close() {
     }
 }
 
-engine::Tween CPopup::StartAni(float a_fTimeScale, engine::Tween (CPopup::*a_oCreator)(),
-                               void (CPopup::*a_oOnComplete)()) {
+void CPopup::StartShowAni() {
     ResetAni();
-    engine::clock::SetScale(a_fTimeScale);
+    engine::clock::SetScale(ShowTimeScale());
     if (IsIgnoreAni() || AniType() == EAniType::NONE) {
-        CExtension::ExLateCallFunc(this, [=, this](engine::Component*) { (this->*a_oOnComplete)(); });
-        return {};
+        CExtension::ExLateCallFunc(this, [this](engine::Component*) { OnCompleteShowAni(); });
+        return;
     }
-    const engine::Tween oAni = (this->*a_oCreator)();
-    return oAni.SetTimeBase(engine::TimeBase::kReal).AppendCallback(engine::Bind(this, a_oOnComplete));
+    m_oShowAni = CreateShowAni()
+                     .SetTimeBase(engine::TimeBase::kReal)
+                     .AppendCallback(engine::Bind(this, &CPopup::OnCompleteShowAni));
+}
+
+// An entry that has not ended is cut short: neither OnShow nor the show callback runs.
+void CPopup::StartCloseAni() {
+    ResetAni();
+    engine::clock::SetScale(CloseTimeScale());
+    if (IsIgnoreAni() || AniType() == EAniType::NONE) {
+        CExtension::ExLateCallFunc(this, [this](engine::Component*) { OnCompleteCloseAni(); });
+        return;
+    }
+    m_oCloseAni = CreateCloseAni()
+                      .SetTimeBase(engine::TimeBase::kReal)
+                      .AppendCallback(engine::Bind(this, &CPopup::OnCompleteCloseAni));
 }
 
 void CPopup::ResetAni() {

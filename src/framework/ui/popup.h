@@ -82,8 +82,9 @@ private:
     static constexpr float NO_DELAY = std::numeric_limits<float>::denorm_min();
 
     void DoShow();
-    engine::Tween StartAni(float a_fTimeScale, engine::Tween (CPopup::*a_oCreator)(),
-                           void (CPopup::*a_oOnComplete)());
+    // Without an animation to play, each completes at the end of the frame.
+    void StartShowAni();
+    void StartCloseAni();
 
     bool m_bIsShow = false;
     bool m_bIsClose = false;
