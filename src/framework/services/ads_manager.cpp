@@ -3,6 +3,7 @@
 #include "foundation/callbacks.h"
 #include "foundation/define/services.h"
 #include "foundation/device/screen_metrics.h"
+#include "foundation/named_enum.h"
 #include "foundation/values/collections.h"
 #include "foundation/values/compare.h"
 #include "foundation/values/format.h"
@@ -55,6 +56,7 @@ void CAdsManager::Init(const STParams& a_stParams, const STCallbackParams& a_stC
             CExtension::ExAddVal(oAdsIDList, oID);
         }
     }
+    m_stVariable.m_stIronSrcVariable.m_bIsInit = true;
     Network().Initialize(m_stParams.m_stIronSrcParams.m_oAppKey, oAdsIDList, *this);
     PostAtEndOfFrame("AdsMIronSrcInitCallback", [this, a_stCallbackParams] {
         m_bIsInit = true;
@@ -67,17 +69,17 @@ bool CAdsManager::IsValidIronSrcAdsID(const std::string& a_oKey) const {
 }
 
 bool CAdsManager::IsLoadBannerAds(EAdsType a_eAdsType) const {
-    return m_bIsEnableBannerAds && IsInitAds(a_eAdsType) && IsValidIronSrcAdsID(KEY_BANNER_ADS_ID) &&
-           m_bIsLoadBannerAds;
+    return m_bIsEnableBannerAds && IsInitAds(a_eAdsType) && IsValidIronSrcBannerAdsID() &&
+           m_stVariable.m_stIronSrcVariable.m_bIsLoadBannerAds;
 }
 
 bool CAdsManager::IsLoadRewardAds(EAdsType a_eAdsType) const {
-    return m_bIsEnableRewardAds && IsInitAds(a_eAdsType) && IsValidIronSrcAdsID(KEY_REWARD_ADS_ID) &&
+    return m_bIsEnableRewardAds && IsInitAds(a_eAdsType) && IsValidIronSrcRewardAdsID() &&
            Network().IsRewardedAvailable();
 }
 
 bool CAdsManager::IsLoadFullscreenAds(EAdsType a_eAdsType) const {
-    return m_bIsEnableFullscreenAds && IsInitAds(a_eAdsType) && IsValidIronSrcAdsID(KEY_FULLSCREEN_ADS_ID) &&
+    return m_bIsEnableFullscreenAds && IsInitAds(a_eAdsType) && IsValidIronSrcFullscreenAdsID() &&
            Network().IsInterstitialReady();
 }
 
@@ -134,7 +136,7 @@ void CAdsManager::CloseBannerAds(EAdsType a_eAdsType, bool a_bIsRemove) {
         return;
     }
     Network().HideBanner();
-    m_bIsLoadBannerAds = false;
+    m_stVariable.m_stIronSrcVariable.m_bIsLoadBannerAds = false;
     m_fBannerAdsHeight = 0;
     if (a_bIsRemove) {
         Network().DestroyBanner();
@@ -146,29 +148,58 @@ void CAdsManager::SetupBannerAdsHeight(float a_fHeight) {
     m_fOriginBannerAdsHeight = a_fHeight;
 }
 
+void CAdsManager::HandleRewardAdsResult(EAdsType /*a_eAdsType*/,
+                                        const STAdsRewardItemInfo& a_stRewardItemInfo, bool a_bIsSuccess) {
+    CFunc::Invoke(m_oRewardAdsCallback, this, a_stRewardItemInfo, a_bIsSuccess);
+}
+
+void CAdsManager::HandleCloseRewardAdsResult(EAdsType /*a_eAdsType*/) {
+    m_oRewardAdsCallback = nullptr;
+    if (const auto oCallback = std::exchange(m_oRewardAdsCloseCallback, std::nullopt)) {
+        CFunc::Dispatch(*oCallback, this);
+    }
+}
+
+void CAdsManager::HandleCloseFullscreenAdsResult(EAdsType /*a_eAdsType*/) {
+    if (const auto oCallback = std::exchange(m_oFullscreenAdsCloseCallback, std::nullopt)) {
+        CFunc::Dispatch(*oCallback, this);
+    }
+}
+
+void CAdsManager::AddLoadFailBannerAdsInfo(EAdsType a_eAdsType) {
+    AddLoadFailAdsInfo(CFunc::Format("AdsMBannerAdsLoaderInfo_{0}", CExtension::ExToEnumName(a_eAdsType)),
+                       {a_eAdsType, &CAdsManager::LoadBannerAds});
+}
+
+void CAdsManager::AddLoadFailRewardAdsInfo(EAdsType a_eAdsType) {
+    AddLoadFailAdsInfo(CFunc::Format("AdsMRewardAdsLoaderInfo_{0}", CExtension::ExToEnumName(a_eAdsType)),
+                       {a_eAdsType, &CAdsManager::LoadRewardAds});
+}
+
+void CAdsManager::AddLoadFailFullscreenAdsInfo(EAdsType a_eAdsType) {
+    AddLoadFailAdsInfo(CFunc::Format("AdsMFullscreenAdsLoaderInfo_{0}", CExtension::ExToEnumName(a_eAdsType)),
+                       {a_eAdsType, &CAdsManager::LoadFullscreenAds});
+}
+
 void CAdsManager::AddLoadFailAdsInfo(const std::string& a_oKey, const STLoadFailAdsInfo& a_stAdsInfo) {
     m_oLoadFailAdsInfoDict.try_emplace(a_oKey, a_stAdsInfo);
 }
 
 void CAdsManager::OnBannerLoaded() {
     Post("AdsMIronSrcBannerAdsLoadCallback", [this] {
-        m_bIsLoadBannerAds = true;
+        m_stVariable.m_stIronSrcVariable.m_bIsLoadBannerAds = true;
         CExtension::ExLateCallFunc(this, [this](engine::Component*) { ShowBannerAds(EAdsType::IRON_SRC); });
     });
 }
 
 void CAdsManager::OnBannerLoadFailed() {
-    Post("AdsMIronSrcBannerAdsLoadFailCallback", [this] {
-        AddLoadFailAdsInfo("AdsMBannerAdsLoaderInfo_IRON_SRC",
-                           {EAdsType::IRON_SRC, &CAdsManager::LoadBannerAds});
-    });
+    Post("AdsMIronSrcBannerAdsLoadFailCallback", [this] { AddLoadFailBannerAdsInfo(EAdsType::IRON_SRC); });
 }
 
 void CAdsManager::OnRewardedAvailabilityChanged(bool a_bIsAvailable) {
     Post("AdsMIronSrcRewardAdsChangeStateCallback", [=, this] {
         if (!a_bIsAvailable) {
-            AddLoadFailAdsInfo("AdsMRewardAdsLoaderInfo_IRON_SRC",
-                               {EAdsType::IRON_SRC, &CAdsManager::LoadRewardAds});
+            AddLoadFailRewardAdsInfo(EAdsType::IRON_SRC);
         }
     });
 }
@@ -177,32 +208,25 @@ void CAdsManager::OnRewarded(const std::optional<engine::AdReward>& a_oReward) {
     Post("AdsMIronSrcRewardAdsReceiveRewardCallback",
          [this, oReward = a_oReward.value_or(engine::AdReward{})] {
              const STAdsRewardItemInfo stItemInfo{oReward.name, CFunc::Format("{0:0}", oReward.amount)};
-             CFunc::Invoke(m_oRewardAdsCallback, this, stItemInfo, true);
+             HandleRewardAdsResult(EAdsType::IRON_SRC, stItemInfo, true);
          });
 }
 
 void CAdsManager::OnRewardedClosed() {
     Post("AdsMIronSrcRewardAdsCloseCallback", [this] {
-        m_oRewardAdsCallback = nullptr;
-        if (const auto oCallback = std::exchange(m_oRewardAdsCloseCallback, std::nullopt)) {
-            CFunc::Dispatch(*oCallback, this);
-        }
+        HandleCloseRewardAdsResult(EAdsType::IRON_SRC);
         LoadRewardAds(EAdsType::IRON_SRC);
     });
 }
 
 void CAdsManager::OnInterstitialLoadFailed() {
-    Post("AdsMIronSrcFullscreenAdsLoadFailCallback", [this] {
-        AddLoadFailAdsInfo("AdsMFullscreenAdsLoaderInfo_IRON_SRC",
-                           {EAdsType::IRON_SRC, &CAdsManager::LoadFullscreenAds});
-    });
+    Post("AdsMIronSrcFullscreenAdsLoadFailCallback",
+         [this] { AddLoadFailFullscreenAdsInfo(EAdsType::IRON_SRC); });
 }
 
 void CAdsManager::OnInterstitialClosed() {
     Post("AdsMIronSrcFullscreenAdsCloseCallback", [this] {
-        if (const auto oCallback = std::exchange(m_oFullscreenAdsCloseCallback, std::nullopt)) {
-            CFunc::Dispatch(*oCallback, this);
-        }
+        HandleCloseFullscreenAdsResult(EAdsType::IRON_SRC);
         LoadFullscreenAds(EAdsType::IRON_SRC);
     });
 }

@@ -45,7 +45,9 @@ public:
     // Reports success without waiting for the network.
     void Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams);
     bool IsInit() const { return m_bIsInit; }
-    bool IsInitAds(EAdsType a_eAdsType) const { return m_bIsInit && a_eAdsType == EAdsType::IRON_SRC; }
+    bool IsInitAds(EAdsType a_eAdsType) const {
+        return m_bIsInit && a_eAdsType == EAdsType::IRON_SRC && m_stVariable.m_stIronSrcVariable.m_bIsInit;
+    }
 
     // A kind that is switched off counts as not loaded.
     bool IsEnableBannerAds() const { return m_bIsEnableBannerAds; }
@@ -90,18 +92,42 @@ public:
     void OnInterstitialClosed() override;
 
 private:
+    // What the manager knows of each network.
+    struct STIronSrcVariable {
+        bool m_bIsInit = false;
+        bool m_bIsLoadBannerAds = false;
+    };
+
+    struct STVariable {
+        STIronSrcVariable m_stIronSrcVariable;
+    };
+
     struct STLoadFailAdsInfo {
         EAdsType m_eAdsType;
         void (CAdsManager::*m_oCallback)(EAdsType);
     };
 
     bool IsValidIronSrcAdsID(const std::string& a_oKey) const;
+    bool IsValidIronSrcBannerAdsID() const { return IsValidIronSrcAdsID(KEY_BANNER_ADS_ID); }
+    bool IsValidIronSrcRewardAdsID() const { return IsValidIronSrcAdsID(KEY_REWARD_ADS_ID); }
+    bool IsValidIronSrcFullscreenAdsID() const { return IsValidIronSrcAdsID(KEY_FULLSCREEN_ADS_ID); }
+
+    // Only IRON_SRC has callbacks that wait for a close.
+    void HandleRewardAdsResult(EAdsType a_eAdsType, const STAdsRewardItemInfo& a_stRewardItemInfo,
+                               bool a_bIsSuccess);
+    void HandleCloseRewardAdsResult(EAdsType a_eAdsType);
+    void HandleCloseFullscreenAdsResult(EAdsType a_eAdsType);
+
+    // At most one retry of each kind and network waits.
+    void AddLoadFailBannerAdsInfo(EAdsType a_eAdsType);
+    void AddLoadFailRewardAdsInfo(EAdsType a_eAdsType);
+    void AddLoadFailFullscreenAdsInfo(EAdsType a_eAdsType);
     void AddLoadFailAdsInfo(const std::string& a_oKey, const STLoadFailAdsInfo& a_stAdsInfo);
 
     STParams m_stParams;
     float m_fSkipTime = 0;
+    STVariable m_stVariable;
     bool m_bIsInit = false;
-    bool m_bIsLoadBannerAds = false;
     bool m_bIsEnableBannerAds = true;
     bool m_bIsEnableRewardAds = true;
     bool m_bIsEnableFullscreenAds = true;
