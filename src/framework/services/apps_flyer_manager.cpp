@@ -29,7 +29,8 @@ void CAppsFlyerManager::SetAnalyticsUserID(const std::string& a_oID) {
 
 void CAppsFlyerManager::SendLog(const std::string& a_oName, const CLogDataDict& a_oDataDict) {
     if (m_bIsInit) {
-        GetServices().attribution->LogEvent(a_oName, CFactory::MakeLogParams(a_oDataDict));
+        const CLogDataDict oDataDict = CFactory::MakeLogDataDict(a_oDataDict);
+        GetServices().attribution->LogEvent(a_oName, {oDataDict.begin(), oDataDict.end()});
     }
 }
 

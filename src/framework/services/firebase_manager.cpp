@@ -38,8 +38,13 @@ void CFirebaseManager::SetAnalyticsUserID(const std::string& a_oID) {
 
 void CFirebaseManager::SendLog(const std::string& a_oName, const CLogDataDict& a_oDataDict) {
     if (m_bIsInit) {
-        GetServices().events->LogEvent(a_oName, CFactory::MakeLogParams(a_oDataDict));
+        GetServices().events->LogEvent(a_oName, MakeParams(CFactory::MakeLogDataDict(a_oDataDict)));
     }
+}
+
+// One text parameter for each entry, in the dictionary's order.
+engine::EventParameters CFirebaseManager::MakeParams(const CLogDataDict& a_oDataDict) {
+    return {a_oDataDict.begin(), a_oDataDict.end()};
 }
 
 void CFirebaseManager::SendPurchaseLog(const engine::Product& a_oProduct, int a_nNumProducts) {

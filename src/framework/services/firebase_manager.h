@@ -61,6 +61,8 @@ public:
     std::string MsgToken() const { return ""; }
 
 private:
+    static engine::EventParameters MakeParams(const CLogDataDict& a_oDataDict);
+
     void OnInit(const engine::TaskOf<bool>& a_oTask);
     void DoLogin(const std::function<engine::Task()>& a_oSignIn, ResultCallback a_oCallback);
     void OnLogin(const engine::Task& a_oTask);

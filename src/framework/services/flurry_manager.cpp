@@ -38,7 +38,8 @@ void CFlurryManager::SetAnalyticsUserID(const std::string& a_oID) {
 
 void CFlurryManager::SendLog(const std::string& a_oName, const CLogDataDict& a_oDataDict) {
     if (m_bIsInit) {
-        GetServices().sessions->LogEvent(a_oName, CFactory::MakeLogParams(a_oDataDict));
+        const CLogDataDict oDataDict = CFactory::MakeLogDataDict(a_oDataDict);
+        GetServices().sessions->LogEvent(a_oName, {oDataDict.begin(), oDataDict.end()});
     }
 }
 

@@ -4,11 +4,11 @@
 
 #include "framework/data/common/common_app_info_storage.h"
 
-engine::EventParameters CFactory::MakeLogParams(CLogDataDict a_oDataDict) {
+CLogDataDict CFactory::MakeLogDataDict(CLogDataDict a_oDataDict) {
     CCommonAppInfoStorage& oStorage = CCommonAppInfoStorage::Inst();
     a_oDataDict.try_emplace("DeviceID", oStorage.AppInfo().DeviceID());
     a_oDataDict.try_emplace("Platform", oStorage.Platform());
-    return {a_oDataDict.begin(), a_oDataDict.end()};
+    return a_oDataDict;
 }
 
 double CAccess::GetPrice(const engine::Product& a_oProduct) {

@@ -12,8 +12,8 @@ using CLogDataDict = tsl::ordered_map<std::string, std::string>;
 
 namespace CFactory {
 
-// In the dictionary's order, then "DeviceID" and "Platform" unless it has its own.
-engine::EventParameters MakeLogParams(CLogDataDict a_oDataDict);
+// The dictionary, then "DeviceID" and "Platform" unless it has its own.
+CLogDataDict MakeLogDataDict(CLogDataDict a_oDataDict);
 
 }  // namespace CFactory
 
