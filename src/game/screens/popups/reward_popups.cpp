@@ -16,6 +16,22 @@ void CDailyRewardPopup::OnCreate() {
     HookBtn("AcquireBtn", &CDailyRewardPopup::ShowRewardAcquirePopup);
 }
 
+void CDailyRewardPopup::SetupContents() {
+    CSubPopup::SetupContents();
+    UpdateUIsState();
+}
+
+void CDailyRewardPopup::UpdateUIsState() {
+    for (std::size_t i = 0; i < m_oRewardUIsList.size(); ++i) {
+        const auto eKinds =
+            static_cast<ERewardKinds>(static_cast<int>(ERewardKinds::DAILY_SAMPLE) + 1 + static_cast<int>(i));
+        UpdateRewardUIsState(m_oRewardUIsList[i], CRewardInfoTable::Inst().GetRewardInfo(eKinds));
+    }
+}
+
+// A day's group shows nothing of its reward so far.
+void CDailyRewardPopup::UpdateRewardUIsState(engine::Object*, const STRewardInfo&) {}
+
 void CDailyRewardPopup::OnTouchAdsBtn() {
     Func::ShowRewardAds(
         engine::Guard(this, [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
