@@ -16,7 +16,7 @@ protected:
     void SetupContents() override;
 
 private:
-    // Group i is for the day after DAILY_SAMPLE + i.
+    // Group i is for the reward of kinds DAILY_SAMPLE + 1 + i.
     void UpdateUIsState();
     void UpdateRewardUIsState(engine::Object* a_oRewardUIs, const STRewardInfo& a_stRewardInfo);
     void OnTouchAdsBtn();
