@@ -1,7 +1,6 @@
 #include "game/screens/helpers/ads_flows.h"
 
-#include <memory>
-
+#include "foundation/callbacks.h"
 #include "foundation/define/services.h"
 #include "foundation/scene/deferred_calls.h"
 #include "framework/core/scene_manager.h"
@@ -16,21 +15,27 @@ namespace {
 // In real seconds: a finger that is still tapping must not land on the ad.
 constexpr float DELAY_FULLSCREEN_ADS = 1;
 
-struct STRewardResult {
-    STAdsRewardItemInfo m_stRewardItemInfo = KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO;
-    bool m_bIsWatch = false;
-};
+// What the rewarded ad under way has reported, and whom to tell when it closes. The indicator blocks the UI
+// meanwhile, so one is under way at a time.
+CAdsManager::RewardCallback m_oRewardAdsCallback;
+bool m_bIsWatchRewardAds = false;
+STAdsRewardItemInfo m_stRewardItemInfo = KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO;
 
 bool IsEnableShow(EAdsType a_eAdsType) {
     return CAppInfoStorage::Inst().IsEnableShowFullscreenAds() &&
            CAdsManager::Inst().IsLoadFullscreenAds(a_eAdsType);
 }
 
-void OnCloseRewardAds(const STRewardResult& a_stResult, const CAdsManager::RewardCallback& a_oAnswer) {
+void OnReceiveUserReward(CAdsManager*, const STAdsRewardItemInfo& a_stRewardItemInfo, bool a_bIsSuccess) {
+    m_bIsWatchRewardAds = a_bIsSuccess;
+    m_stRewardItemInfo = a_stRewardItemInfo;
+}
+
+void OnCloseRewardAds(CAdsManager*) {
     CAppInfoStorage::Inst().SetPrevRewardAdsTime(CAccess::Now());
     CAppInfoStorage::Inst().AddRewardAdsWatchTimes(1);
     CAppInfoStorage::Inst().SaveAppInfo();
-    a_oAnswer(&CAdsManager::Inst(), a_stResult.m_stRewardItemInfo, a_stResult.m_bIsWatch);
+    CFunc::Invoke(m_oRewardAdsCallback, &CAdsManager::Inst(), m_stRewardItemInfo, m_bIsWatchRewardAds);
     LogFunc::SendIAdRewerdView();
 }
 
@@ -39,13 +44,10 @@ void DoShowRewardAds(EAdsType a_eAdsType, const CAdsManager::RewardCallback& a_o
         a_oAnswer(&CAdsManager::Inst(), KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO, false);
         return;
     }
-    const auto oResult = std::make_shared<STRewardResult>();
-    CAdsManager::Inst().ShowRewardAds(
-        a_eAdsType,
-        [oResult](CAdsManager*, const STAdsRewardItemInfo& a_stInfo, bool a_bIsSuccess) {
-            *oResult = {a_stInfo, a_bIsSuccess};
-        },
-        [oResult, a_oAnswer](CAdsManager*) { OnCloseRewardAds(*oResult, a_oAnswer); });
+    m_bIsWatchRewardAds = false;
+    m_stRewardItemInfo = KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO;
+    m_oRewardAdsCallback = a_oAnswer;
+    CAdsManager::Inst().ShowRewardAds(a_eAdsType, OnReceiveUserReward, OnCloseRewardAds);
 }
 
 void OnCloseFullscreenAds(const CAdsManager::ShowCallback& a_oAnswer) {

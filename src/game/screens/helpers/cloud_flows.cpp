@@ -1,33 +1,76 @@
 #include "game/screens/helpers/cloud_flows.h"
 
+#include "foundation/callbacks.h"
 #include "foundation/define/services.h"
 #include "foundation/serialization/conversions.h"
 #include "game/screens/helpers/busy.h"
 #include "game/screens/helpers/cloud_copy.h"
 
 namespace Func {
+namespace {
+
+// Each login and logout keeps its caller's callback here until the answer. The indicator blocks the UI
+// meanwhile, so one of each kind is under way at a time.
+CFacebookManager::ResultCallback m_oFacebookLoginCallback;
+CFacebookManager::LogoutCallback m_oFacebookLogoutCallback;
+CFirebaseManager::ResultCallback m_oFirebaseLoginCallback;
+CFirebaseManager::LogoutCallback m_oFirebaseLogoutCallback;
+
+void OnFacebookLogin(CFacebookManager* a_oSender, bool a_bIsSuccess) {
+    CIndicatorManager::Inst().Close();
+    CFunc::Invoke(m_oFacebookLoginCallback, a_oSender, a_bIsSuccess);
+}
+
+void OnFacebookLogout(CFacebookManager* a_oSender) {
+    CIndicatorManager::Inst().Close();
+    CFunc::Invoke(m_oFacebookLogoutCallback, a_oSender);
+}
+
+void OnFirebaseLogin(CFirebaseManager* a_oSender, bool a_bIsSuccess) {
+    CIndicatorManager::Inst().Close();
+    CFunc::Invoke(m_oFirebaseLoginCallback, a_oSender, a_bIsSuccess);
+}
+
+void OnFirebaseLogout(CFirebaseManager* a_oSender) {
+    CIndicatorManager::Inst().Close();
+    CFunc::Invoke(m_oFirebaseLogoutCallback, a_oSender);
+}
+
+// The indicator stays up for the cloud's step. Without the social login, the cloud's is not tried.
+void OnFirebaseFacebookLogin(CFacebookManager* a_oSender, bool a_bIsSuccess) {
+    CFirebaseManager& oCloud = CFirebaseManager::Inst();
+    a_bIsSuccess ? oCloud.LoginWithFacebook(a_oSender->AccessToken(), OnFirebaseLogin)
+                 : OnFirebaseLogin(&oCloud, false);
+}
+
+void OnFirebaseFacebookLogout(CFacebookManager*) {
+    CFirebaseManager::Inst().Logout(OnFirebaseLogout);
+}
+
+}  // namespace
 
 void FirebaseLogin(CFirebaseManager::ResultCallback a_oCallback) {
-    const auto oSignIn = [oAnswer = WhileBusy(std::move(a_oCallback))](CFacebookManager* a_oSender,
-                                                                       bool a_bIsSuccess) {
-        CFirebaseManager& oCloud = CFirebaseManager::Inst();
-        a_bIsSuccess ? oCloud.LoginWithFacebook(a_oSender->AccessToken(), oAnswer) : oAnswer(&oCloud, false);
-    };
-    CFacebookManager::Inst().Login(KCDefine::U_PERMISSIONS_FACEBOOK, oSignIn);
+    CIndicatorManager::Inst().Show();
+    m_oFirebaseLoginCallback = std::move(a_oCallback);
+    CFacebookManager::Inst().Login(KCDefine::U_PERMISSIONS_FACEBOOK, OnFirebaseFacebookLogin);
 }
 
 void FirebaseLogout(CFirebaseManager::LogoutCallback a_oCallback) {
-    CFacebookManager::Inst().Logout([oAnswer = WhileBusy(std::move(a_oCallback))](CFacebookManager*) {
-        CFirebaseManager::Inst().Logout(oAnswer);
-    });
+    CIndicatorManager::Inst().Show();
+    m_oFirebaseLogoutCallback = std::move(a_oCallback);
+    CFacebookManager::Inst().Logout(OnFirebaseFacebookLogout);
 }
 
 void FacebookLogin(CFacebookManager::ResultCallback a_oCallback) {
-    CFacebookManager::Inst().Login(KCDefine::U_PERMISSIONS_FACEBOOK, WhileBusy(std::move(a_oCallback)));
+    CIndicatorManager::Inst().Show();
+    m_oFacebookLoginCallback = std::move(a_oCallback);
+    CFacebookManager::Inst().Login(KCDefine::U_PERMISSIONS_FACEBOOK, OnFacebookLogin);
 }
 
 void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback) {
-    CFacebookManager::Inst().Logout(WhileBusy(std::move(a_oCallback)));
+    CIndicatorManager::Inst().Show();
+    m_oFacebookLogoutCallback = std::move(a_oCallback);
+    CFacebookManager::Inst().Logout(OnFacebookLogout);
 }
 
 void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback) {

@@ -58,12 +58,13 @@ void CSubGameSceneManager::OnTouchCancelBtn() {
 }
 
 void CSubGameSceneManager::OnTouchRewardBtn() {
+    const auto oOnClose = engine::Guard(this, [this](CPopup*) { UpdateUIsState(); });
     Func::ShowRewardAds(
-        engine::Guard(this, [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
+        engine::Guard(this, [this, oOnClose](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
             if (a_bIsSuccess) {
-                Func::OfferReward(
-                    PopupUIs(), CRewardInfoTable::Inst().GetRewardInfo(ERewardKinds::FREE_NORM_REWARD),
-                    ERewardAcquirePopupType::FREE, engine::Bind(this, &CSubGameSceneManager::UpdateUIsState));
+                Func::OfferReward(PopupUIs(),
+                                  CRewardInfoTable::Inst().GetRewardInfo(ERewardKinds::FREE_NORM_REWARD),
+                                  ERewardAcquirePopupType::FREE, oOnClose);
             }
         }));
 }

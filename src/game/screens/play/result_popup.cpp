@@ -80,7 +80,7 @@ void CResultPopup::OnCompleteShowAnis() {
 }
 
 void CResultPopup::ShowRewardAcquirePopup() {
-    const auto oMarkTaken = [stIDInfo = m_stParams.m_oLevelInfo->m_stIDInfo] {
+    const auto oMarkTaken = [stIDInfo = m_stParams.m_oLevelInfo->m_stIDInfo](CPopup*) {
         CGameInfoStorage::Inst().AddAcquireRewardLevel(stIDInfo.m_nID, stIDInfo.m_nStageID,
                                                        stIDInfo.m_nChapterID);
         CGameInfoStorage::Inst().SaveGameInfo();

@@ -21,15 +21,25 @@ public:
     virtual void Init(const STParams& a_stParams) {
         Init();
         m_stParams = a_stParams;
-        if (m_stParams.m_oMissionInfoList.size() < m_oMissionUIsList.size()) {
-            throw engine::Error(GetObject()->Name() + " has more rows than it was given missions");
-        }
+        UpdateUIsState();
     }
 
 protected:
     CMissionPopup() = default;
 
 private:
+    void UpdateUIsState() {
+        if (m_stParams.m_oMissionInfoList.size() < m_oMissionUIsList.size()) {
+            throw engine::Error(GetObject()->Name() + " has more rows than it was given missions");
+        }
+        for (std::size_t i = 0; i < m_oMissionUIsList.size(); ++i) {
+            UpdateMissionUIsState(m_oMissionUIsList[i], m_stParams.m_oMissionInfoList[i]);
+        }
+    }
+
+    // A row shows nothing of its mission so far.
+    void UpdateMissionUIsState(engine::Object*, const STMissionInfo&) {}
+
     STParams m_stParams;
     std::vector<engine::Handle<engine::Object>> m_oMissionUIsList;
 };
@@ -42,6 +52,10 @@ public:
 
     using CMissionPopup::Init;
     virtual void Init(const STParams& a_stParams) { Init(a_stParams.m_stBaseParams); }
+
+private:
+    // No row has a button yet.
+    void OnTouchMissionBtn(const STMissionInfo&) {}
 };
 
 namespace Func {

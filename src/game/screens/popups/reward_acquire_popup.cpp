@@ -66,11 +66,16 @@ void CRewardAcquirePopup::UpdateUIsState() {
     for (std::size_t i = 0; i < m_oItemUIsList.size(); ++i) {
         m_oItemUIsList[i]->SetActive(i < m_stParams.m_oItemInfoList.size());
         if (m_oItemUIsList[i]->IsActive()) {
-            CExtension::ExSetText(CExtension::ExFindComponent<engine::Text>(m_oItemUIsList[i], "NumText"),
-                                  "x" + std::to_string(m_stParams.m_oItemInfoList[i].m_nNumItems));
+            UpdateItemUIsState(m_oItemUIsList[i], m_stParams.m_oItemInfoList[i]);
         }
     }
     CExtension::ExSetText(m_oNumCoinsText, std::to_string(CUserInfoStorage::Inst().UserInfo().NumCoins()));
+}
+
+// The count as it is given: a doubling by the ad does not show.
+void CRewardAcquirePopup::UpdateItemUIsState(engine::Object* a_oItemUIs, const STItemInfo& a_stItemInfo) {
+    CExtension::ExSetText(CExtension::ExFindComponent<engine::Text>(a_oItemUIs, "NumText"),
+                          "x" + std::to_string(a_stItemInfo.m_nNumItems));
 }
 
 void CRewardAcquirePopup::OnTouchAdsBtn() {
@@ -117,9 +122,9 @@ void CRewardAcquirePopup::DisableAdsBtn() {
 }
 
 void Func::OfferReward(engine::Object* a_oParent, const STRewardInfo& a_stRewardInfo,
-                       ERewardAcquirePopupType a_ePopupType, const std::function<void()>& a_oCloseCallback) {
+                       ERewardAcquirePopupType a_ePopupType, CPopup::PopupCallback a_oCloseCallback) {
     const auto oInit = [&](CRewardAcquirePopup* a_oPopup) {
         a_oPopup->Init({a_stRewardInfo.m_eRewardQuality, a_ePopupType, a_stRewardInfo.m_oItemInfoList});
     };
-    ShowRewardAcquirePopup(a_oParent, oInit, nullptr, [a_oCloseCallback](CPopup*) { a_oCloseCallback(); });
+    ShowRewardAcquirePopup(a_oParent, oInit, nullptr, std::move(a_oCloseCallback));
 }

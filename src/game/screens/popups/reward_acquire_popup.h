@@ -27,6 +27,7 @@ protected:
 
 private:
     void UpdateUIsState();
+    void UpdateItemUIsState(engine::Object* a_oItemUIs, const STItemInfo& a_stItemInfo);
     void OnTouchAdsBtn();
     void OnTouchAcquireBtn() { AcquireItems(); }
     void AcquireItems();
@@ -53,6 +54,6 @@ inline constexpr STPopupFactory<CRewardAcquirePopup> ShowRewardAcquirePopup{
 
 // Opens it for a row of the reward table.
 void OfferReward(engine::Object* a_oParent, const STRewardInfo& a_stRewardInfo,
-                 ERewardAcquirePopupType a_ePopupType, const std::function<void()>& a_oCloseCallback);
+                 ERewardAcquirePopupType a_ePopupType, CPopup::PopupCallback a_oCloseCallback);
 
 }  // namespace Func

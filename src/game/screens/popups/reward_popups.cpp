@@ -16,6 +16,22 @@ void CDailyRewardPopup::OnCreate() {
     HookBtn("AcquireBtn", &CDailyRewardPopup::ShowRewardAcquirePopup);
 }
 
+void CDailyRewardPopup::SetupContents() {
+    CSubPopup::SetupContents();
+    UpdateUIsState();
+}
+
+void CDailyRewardPopup::UpdateUIsState() {
+    for (std::size_t i = 0; i < m_oRewardUIsList.size(); ++i) {
+        const auto eKinds =
+            static_cast<ERewardKinds>(static_cast<int>(ERewardKinds::DAILY_SAMPLE) + 1 + static_cast<int>(i));
+        UpdateRewardUIsState(m_oRewardUIsList[i], CRewardInfoTable::Inst().GetRewardInfo(eKinds));
+    }
+}
+
+// A day's group shows nothing of its reward so far.
+void CDailyRewardPopup::UpdateRewardUIsState(engine::Object*, const STRewardInfo&) {}
+
 void CDailyRewardPopup::OnTouchAdsBtn() {
     Func::ShowRewardAds(
         engine::Guard(this, [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
@@ -32,7 +48,7 @@ void CDailyRewardPopup::ShowRewardAcquirePopup() {
     for (STItemInfo& stItemInfo : stRewardInfo.m_oItemInfoList) {
         stItemInfo.m_nNumItems *= m_bIsWatchRewardAds ? 2 : 1;
     }
-    Func::OfferReward(GetObject()->Parent(), stRewardInfo, ERewardAcquirePopupType::DAILY, [] {
+    Func::OfferReward(GetObject()->Parent(), stRewardInfo, ERewardAcquirePopupType::DAILY, [](CPopup*) {
         CGameInfoStorage::Inst().SetupNextDailyRewardID(true);
         CGameInfoStorage::Inst().SaveGameInfo();
     });
@@ -59,7 +75,7 @@ void CFreeRewardPopup::ShowRewardAcquirePopup() {
     const CRewardInfoTable& oTable = CRewardInfoTable::Inst();
     const STRewardInfo stRewardInfo =
         oTable.TryGetRewardInfo(eKinds).value_or(oTable.GetRewardInfo(ERewardKinds::FREE_NORM_REWARD));
-    Func::OfferReward(GetObject()->Parent(), stRewardInfo, ERewardAcquirePopupType::FREE, [] {
+    Func::OfferReward(GetObject()->Parent(), stRewardInfo, ERewardAcquirePopupType::FREE, [](CPopup*) {
         CGameInfoStorage& oStorage = CGameInfoStorage::Inst();
         oStorage.AddNumAcquireFreeRewards(1);
         if (oStorage.GameInfo().NumAcquireFreeRewards() >= KDefine::G_MAX_NUM_ACQUIRE_FREE_REWARDS) {

@@ -3,6 +3,7 @@
 
 #include "foundation/define/templates.h"
 #include "game/core/records/define/popups.h"
+#include "game/core/records/tables/reward_info_table.h"
 #include "game/screens/helpers/sub_popups.h"
 
 // Today's reward of the streak, doubled after an ad.
@@ -11,7 +12,13 @@ public:
     void Read(engine::Fields& a_oFields) override;
     void OnCreate() override;
 
+protected:
+    void SetupContents() override;
+
 private:
+    // Group i is for the reward of kinds DAILY_SAMPLE + 1 + i.
+    void UpdateUIsState();
+    void UpdateRewardUIsState(engine::Object* a_oRewardUIs, const STRewardInfo& a_stRewardInfo);
     void OnTouchAdsBtn();
     void ShowRewardAcquirePopup();
 

@@ -2,16 +2,12 @@
 
 #include "framework/core/scene_manager.h"
 #include "game/screens/helpers/alerts.h"
+#include "game/screens/helpers/cloud_copy.h"
 #include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/helpers/log_func.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/helpers/widgets.h"
 #include "game/screens/popups/reward_acquire_popup.h"
-#include "platform/assets/fields.h"
-
-void CStoreContents::Read(engine::Fields& a_oFields) {
-    a_oFields.Read("saleProductUIsList", m_oSaleProductUIsList);
-}
 
 void CStoreContents::OnCreate() {
     CExtension::ExAddListener(CExtension::ExFindComponent<engine::Button>(GetObject(), "RestoreBtn"),
@@ -24,11 +20,6 @@ void CStoreContents::Init(const STParams& a_stParams, const STCallbackParams& a_
     UpdateUIsState();
 }
 
-void CStoreContents::UpdateUIsState() {
-    Func::UpdateSaleProductUIsState(m_oSaleProductUIsList, m_stParams,
-                                    engine::Bind(this, &CStoreContents::OnTouchPurchaseBtn));
-}
-
 void CStoreContents::OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) {
     Func::PayForProduct(a_stInfo, std::bind_front(OnPurchaseProduct, Page(this)),
                         engine::Bind(this, &CStoreContents::OnCloseRewardAds));
@@ -39,18 +30,21 @@ void CStoreContents::OnTouchRestoreBtn() {
 }
 
 // The product that was touched does not change what is offered.
-void CStoreContents::OnCloseRewardAds(CAdsManager* a_oSender, const STAdsRewardItemInfo& a_stRewardItemInfo,
+void CStoreContents::OnCloseRewardAds(CAdsManager*, const STAdsRewardItemInfo& a_stRewardItemInfo,
                                       bool a_bIsSuccess) {
-    if (!a_bIsSuccess) {
-        return;
+    m_stRewardAdsRewardItemInfo = a_stRewardItemInfo;
+    m_bIsWatchRewardAds = a_bIsSuccess;
+    if (a_bIsSuccess) {
+        Func::OfferReward(
+            CSceneManager::PopupUIs(), CRewardInfoTable::Inst().GetRewardInfo(ERewardKinds::FREE_NORM_REWARD),
+            ERewardAcquirePopupType::FREE, engine::Bind(this, &CStoreContents::OnCloseRewardAcquirePopup));
     }
-    const auto oOnClose = [this, a_oSender, a_stRewardItemInfo] {
-        UpdateUIsState();
-        CFunc::Dispatch(m_stCallbackParams.m_oAdsCallback, a_oSender, a_stRewardItemInfo, true);
-    };
-    Func::OfferReward(CSceneManager::PopupUIs(),
-                      CRewardInfoTable::Inst().GetRewardInfo(ERewardKinds::FREE_NORM_REWARD),
-                      ERewardAcquirePopupType::FREE, engine::Guard(this, oOnClose));
+}
+
+void CStoreContents::OnCloseRewardAcquirePopup(CPopup*) {
+    UpdateUIsState();
+    CFunc::Dispatch(m_stCallbackParams.m_oAdsCallback, &CAdsManager::Inst(), m_stRewardAdsRewardItemInfo,
+                    m_bIsWatchRewardAds);
 }
 
 void CStoreContents::OnPurchaseProduct(Page a_oPage, CPurchaseManager* a_oSender,
@@ -74,24 +68,45 @@ void CStoreContents::OnPurchaseProduct(Page a_oPage, CPurchaseManager* a_oSender
 void CStoreContents::OnRestoreProducts(Page a_oPage, CPurchaseManager* a_oSender,
                                        const std::vector<engine::Product>& a_oProductList,
                                        bool a_bIsSuccess) {
-    const auto oReport = [=] {
-        if (a_oPage) {
-            a_oPage->UpdateUIsState();
-            CFunc::Dispatch(a_oPage->m_stCallbackParams.m_oRestoreCallback, a_oSender, a_oProductList,
-                            a_bIsSuccess);
-        }
-    };
     if (a_bIsSuccess) {
         Func::AcquireRestoreProducts(a_oProductList);
-        // The owner hears of it again, since posted items change its counters too.
-        Func::CallAtFrameEnd([oReport] {
-            Func::CollectPostItems([oReport] {
-                Func::ShowRestoreSuccessPopup();
-                oReport();
-            });
-        });
+        if (a_oPage) {
+            a_oPage->m_oRestoreProductList = a_oProductList;
+        }
+        Func::CallAtFrameEnd(
+            [a_oPage] { Func::LoadPostItemInfos(std::bind_front(OnLoadPostItemInfos, a_oPage)); });
     } else {
         Func::ShowRestoreFailPopup();
     }
-    oReport();
+    if (a_oPage) {
+        a_oPage->ReportRestore(a_oSender, a_oProductList, a_bIsSuccess);
+    }
+}
+
+// Whether or not there were any and whether or not the cloud could be reached, the restore has succeeded.
+void CStoreContents::OnLoadPostItemInfos(Page a_oPage, CFirebaseManager*, const std::string& a_oJSONStr,
+                                         bool a_bIsSuccess) {
+    if (a_bIsSuccess && !a_oJSONStr.empty()) {
+        Func::AcquirePostItems(Extension::ExJSONStrToPostItemInfos(a_oJSONStr));
+        Func::CallAtFrameEnd(
+            [a_oPage] { Func::SavePostItemInfos({}, std::bind_front(OnSavePostItemInfos, a_oPage)); });
+        return;
+    }
+    Func::ShowRestoreSuccessPopup();
+    if (a_oPage) {
+        a_oPage->ReportRestore(&CPurchaseManager::Inst(), a_oPage->m_oRestoreProductList, true);
+    }
+}
+
+void CStoreContents::OnSavePostItemInfos(Page a_oPage, CFirebaseManager*, bool) {
+    Func::ShowRestoreSuccessPopup();
+    if (a_oPage) {
+        a_oPage->ReportRestore(&CPurchaseManager::Inst(), a_oPage->m_oRestoreProductList, true);
+    }
+}
+
+void CStoreContents::ReportRestore(CPurchaseManager* a_oSender,
+                                   const std::vector<engine::Product>& a_oProductList, bool a_bIsSuccess) {
+    UpdateUIsState();
+    CFunc::Dispatch(m_stCallbackParams.m_oRestoreCallback, a_oSender, a_oProductList, a_bIsSuccess);
 }

@@ -1,12 +1,14 @@
 #include "game/screens/store/store_popup.h"
 
 #include "game/screens/helpers/alerts.h"
+#include "game/screens/helpers/cloud_copy.h"
+#include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/helpers/widgets.h"
 #include "platform/assets/fields.h"
 
 void CStorePopup::Read(engine::Fields& a_oFields) {
-    a_oFields.Read("saleProductUIsList", m_oSaleProductUIsList);
+    CStoreShelf::Read(a_oFields);
     a_oFields.Read("restoreBtn", m_oRestoreBtn);
 }
 
@@ -26,11 +28,6 @@ void CStorePopup::Init(const STParams& a_stParams, const STCallbackParams& a_stC
 void CStorePopup::SetupContents() {
     CSubPopup::SetupContents();
     UpdateUIsState();
-}
-
-void CStorePopup::UpdateUIsState() {
-    Func::UpdateSaleProductUIsState(m_oSaleProductUIsList, m_stParams,
-                                    engine::Bind(this, &CStorePopup::OnTouchPurchaseBtn));
 }
 
 template <class... TArgs>
@@ -69,11 +66,27 @@ void CStorePopup::OnTouchRestoreBtn() {
         if (a_bIsSuccess) {
             Func::AcquireRestoreProducts(a_oProductList);
         }
-        const auto oReportRestore = std::bind_front(oReport, a_oSender, a_oProductList, a_bIsSuccess);
-        Func::CollectPostItems(oReportRestore);
+        const std::function<void()> oReportRestore =
+            std::bind_front(oReport, a_oSender, a_oProductList, a_bIsSuccess);
+        Func::LoadPostItemInfos(std::bind_front(OnLoadPostItemInfos, oReportRestore));
         Func::OnRestoreProducts(a_oSender, a_oProductList, a_bIsSuccess, nullptr);
         oReportRestore();
     });
+}
+
+void CStorePopup::OnLoadPostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager*,
+                                      const std::string& a_oJSONStr, bool a_bIsSuccess) {
+    if (!a_bIsSuccess || a_oJSONStr.empty()) {
+        a_oReport();
+        return;
+    }
+    Func::AcquirePostItems(Extension::ExJSONStrToPostItemInfos(a_oJSONStr));
+    Func::CallAtFrameEnd(
+        [a_oReport] { Func::SavePostItemInfos({}, std::bind_front(OnSavePostItemInfos, a_oReport)); });
+}
+
+void CStorePopup::OnSavePostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager*, bool) {
+    a_oReport();
 }
 
 void Func::OpenStore(engine::Object* a_oParent, const std::function<void()>& a_oRefresh) {

@@ -7,7 +7,7 @@
 
 // The store during play. Unlike the page it answers at once, with no cloud copy and no reward popup. An
 // answer that comes after it has gone still grants.
-class CStorePopup : public CSubPopup {
+class CStorePopup : public CStoreShelf<CSubPopup> {
 public:
     using STParams = STStoreParams;
     using STCallbackParams = STStoreCallbackParams;
@@ -22,18 +22,19 @@ protected:
     void SetupContents() override;
 
 private:
-    void UpdateUIsState();
-    void OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo);
+    void OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) override;
     void OnTouchRestoreBtn();
+    // Each is handed the restore's report, which is owed again once the posted items are in.
+    static void OnLoadPostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager* a_oSender,
+                                    const std::string& a_oJSONStr, bool a_bIsSuccess);
+    static void OnSavePostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager* a_oSender,
+                                    bool a_bIsSuccess);
 
     // Refreshes the popup, if it is still there, and then runs the owner's callback.
     template <class... TArgs>
     std::function<void(TArgs...)> MakeReport(const std::function<void(TArgs...)>& a_oCallback);
 
-    STParams m_stParams;
-    STCallbackParams m_stCallbackParams;
     engine::Handle<CStoreContents> m_oStoreContents;
-    std::vector<engine::Handle<engine::Object>> m_oSaleProductUIsList;
     engine::Handle<engine::Button> m_oRestoreBtn;
 };
 

@@ -8,11 +8,10 @@
 #include "game/core/records/define/products.h"
 #include "game/screens/helpers/access.h"
 #include "game/screens/helpers/ads_flows.h"
-#include "game/screens/helpers/cloud_copy.h"
-#include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/helpers/kinds.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/helpers/widgets.h"
+#include "platform/assets/fields.h"
 
 namespace {
 
@@ -41,13 +40,6 @@ void UpdateLabels(engine::Object* a_oUIs, const STSaleProductInfo& a_stInfo, EPr
     SetText(a_oUIs, "NameText", CStrTable::Inst().GetStr(a_stInfo.m_oName));
     SetText(a_oUIs, "DescText", CStrTable::Inst().GetStr(a_stInfo.m_oDesc));
     SetText(a_oUIs, "PriceText", PriceStr(a_stInfo, a_ePriceType));
-
-    if (Extension::ExKindsToType(a_stInfo.m_eSaleProductKinds) == ESaleProductType::PKGS) {
-        for (std::size_t i = 0; i < a_stInfo.m_oItemInfoList.size(); ++i) {
-            SetText(a_oUIs, CFunc::Format("NumText_{0:00}", i + 1),
-                    std::to_string(a_stInfo.m_oItemInfoList[i].m_nNumItems));
-        }
-    }
 }
 
 void UpdateBtn(engine::Button* a_oBtn, const STSaleProductInfo& a_stInfo, EPriceType a_ePriceType) {
@@ -78,24 +70,55 @@ STStoreCallbackParams Factory::MakeStoreCallbacks(const std::function<void()>& a
     return {oRefresh, oRefresh, oRefresh};
 }
 
-namespace Func {
+template <class TBase>
+void CStoreShelf<TBase>::Read(engine::Fields& a_oFields) {
+    a_oFields.Read("saleProductUIsList", m_oSaleProductUIsList);
+}
 
-void UpdateSaleProductUIsState(const std::vector<engine::Handle<engine::Object>>& a_oSaleProductUIsList,
-                               const STStoreParams& a_stParams,
-                               const std::function<void(const STSaleProductInfo&)>& a_oCallback) {
-    for (std::size_t i = 0; i < a_oSaleProductUIsList.size(); ++i) {
-        const STSaleProductInfo& stInfo = a_stParams.m_oSaleProductInfoList.at(i);
-        const EPriceType ePriceType = Extension::ExKindsToType(stInfo.m_ePriceKinds);
-        UpdateLabels(a_oSaleProductUIsList[i], stInfo, ePriceType);
-
-        engine::Object* oPriceUIs = CExtension::ExFindChild(
-            a_oSaleProductUIsList[i], ePriceType == EPriceType::GOODS ? "GoodsPriceUIs" : "PurchasePriceUIs");
-        if (auto* oBtn = CExtension::ExFindComponentInParent<engine::Button>(oPriceUIs, "PurchaseBtn")) {
-            CExtension::ExAddListener(oBtn, [a_oCallback, stInfo] { a_oCallback(stInfo); });
-            UpdateBtn(oBtn, stInfo, ePriceType);
-        }
+template <class TBase>
+void CStoreShelf<TBase>::UpdateUIsState() {
+    for (std::size_t i = 0; i < m_oSaleProductUIsList.size(); ++i) {
+        UpdateSaleProductUIsState(m_oSaleProductUIsList[i], m_stParams.m_oSaleProductInfoList.at(i));
     }
 }
+
+template <class TBase>
+void CStoreShelf<TBase>::UpdateSaleProductUIsState(engine::Object* a_oSaleProductUIs,
+                                                   const STSaleProductInfo& a_stInfo) {
+    const EPriceType ePriceType = Extension::ExKindsToType(a_stInfo.m_ePriceKinds);
+    UpdateLabels(a_oSaleProductUIs, a_stInfo, ePriceType);
+    if (Extension::ExKindsToType(a_stInfo.m_eSaleProductKinds) == ESaleProductType::PKGS) {
+        UpdatePkgsSaleProductUIsState(a_oSaleProductUIs, a_stInfo);
+    } else {
+        UpdateSingleSaleProductUIsState(a_oSaleProductUIs, a_stInfo);
+    }
+
+    engine::Object* oPriceUIs = CExtension::ExFindChild(
+        a_oSaleProductUIs, ePriceType == EPriceType::GOODS ? "GoodsPriceUIs" : "PurchasePriceUIs");
+    if (auto* oBtn = CExtension::ExFindComponentInParent<engine::Button>(oPriceUIs, "PurchaseBtn")) {
+        CExtension::ExAddListener(oBtn, [oCallback = engine::Bind(this, &CStoreShelf::OnTouchPurchaseBtn),
+                                         a_stInfo] { oCallback(a_stInfo); });
+        UpdateBtn(oBtn, a_stInfo, ePriceType);
+    }
+}
+
+template <class TBase>
+void CStoreShelf<TBase>::UpdatePkgsSaleProductUIsState(engine::Object* a_oSaleProductUIs,
+                                                       const STSaleProductInfo& a_stInfo) {
+    for (std::size_t i = 0; i < a_stInfo.m_oItemInfoList.size(); ++i) {
+        SetText(a_oSaleProductUIs, CFunc::Format("NumText_{0:00}", i + 1),
+                std::to_string(a_stInfo.m_oItemInfoList[i].m_nNumItems));
+    }
+}
+
+// A single product shows no more than its name and price.
+template <class TBase>
+void CStoreShelf<TBase>::UpdateSingleSaleProductUIsState(engine::Object*, const STSaleProductInfo&) {}
+
+template class CStoreShelf<CComponent>;
+template class CStoreShelf<CSubPopup>;
+
+namespace Func {
 
 void PayForProduct(const STSaleProductInfo& a_stInfo, CPurchaseManager::PurchaseCallback a_oPurchaseCallback,
                    CAdsManager::RewardCallback a_oAdsCallback) {
@@ -105,19 +128,6 @@ void PayForProduct(const STSaleProductInfo& a_stInfo, CPurchaseManager::Purchase
     } else if (ePriceType == EPriceType::ADS) {
         ShowRewardAds(std::move(a_oAdsCallback));
     }
-}
-
-void CollectPostItems(const std::function<void()>& a_oCallback) {
-    LoadPostItemInfos([a_oCallback](CFirebaseManager*, const std::string& a_oJSONStr, bool a_bIsSuccess) {
-        if (!a_bIsSuccess || a_oJSONStr.empty()) {
-            a_oCallback();
-            return;
-        }
-        AcquirePostItems(Extension::ExJSONStrToPostItemInfos(a_oJSONStr));
-        CallAtFrameEnd([a_oCallback] {
-            SavePostItemInfos({}, [a_oCallback](CFirebaseManager*, bool) { a_oCallback(); });
-        });
-    });
 }
 
 void CallAtFrameEnd(const std::function<void()>& a_oCallback) {

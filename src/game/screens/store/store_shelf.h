@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "framework/core/component.h"
 #include "framework/services/ads_manager.h"
 #include "framework/services/purchase_manager.h"
 #include "game/core/records/tables/sale_product_info_table.h"
+#include "game/screens/helpers/sub_popups.h"
 
 struct STStoreParams {
     std::vector<STSaleProductInfo> m_oSaleProductInfoList;
@@ -33,21 +35,37 @@ STStoreCallbackParams MakeStoreCallbacks(const std::function<void()>& a_oRefresh
 
 }  // namespace Factory
 
-namespace Func {
+// The product groups of the store page and of the store popup, each over its own list and wired to its own
+// OnTouchPurchaseBtn. Group i shows product i of the params, of which there must be enough.
+template <class TBase>
+class CStoreShelf : public TBase {
+public:
+    void Read(engine::Fields& a_oFields) override;
+    void UpdateUIsState();
 
-// Group i shows product i, of which there must be enough. A touch on a group's button calls back with its
-// product.
-void UpdateSaleProductUIsState(const std::vector<engine::Handle<engine::Object>>& a_oSaleProductUIsList,
-                               const STStoreParams& a_stParams,
-                               const std::function<void(const STSaleProductInfo&)>& a_oCallback);
+protected:
+    void UpdateSaleProductUIsState(engine::Object* a_oSaleProductUIs, const STSaleProductInfo& a_stInfo);
+    void UpdatePkgsSaleProductUIsState(engine::Object* a_oSaleProductUIs, const STSaleProductInfo& a_stInfo);
+    void UpdateSingleSaleProductUIsState(engine::Object* a_oSaleProductUIs,
+                                         const STSaleProductInfo& a_stInfo);
+
+    STStoreParams m_stParams;
+    STStoreCallbackParams m_stCallbackParams;
+
+private:
+    virtual void OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) = 0;
+
+    std::vector<engine::Handle<engine::Object>> m_oSaleProductUIsList;
+};
+
+extern template class CStoreShelf<CComponent>;
+extern template class CStoreShelf<CSubPopup>;
+
+namespace Func {
 
 // Starts what the product's price asks for. One that is priced in coins cannot be had here.
 void PayForProduct(const STSaleProductInfo& a_stInfo, CPurchaseManager::PurchaseCallback a_oPurchaseCallback,
                    CAdsManager::RewardCallback a_oAdsCallback);
-
-// Grants the items that wait in the cloud, and empties their list there. Calls back when that is over,
-// whether or not there were any and whether or not the cloud could be reached.
-void CollectPostItems(const std::function<void()>& a_oCallback);
 
 // At the end of the frame, whatever has become of the caller by then.
 void CallAtFrameEnd(const std::function<void()>& a_oCallback);
