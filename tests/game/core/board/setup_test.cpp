@@ -100,6 +100,13 @@ TEST_F(BoardSetup, AnimationsRunAndLeaveNoTrace) {
     EXPECT_EQ(oLastCell.GetColor(), stHeld);
     EXPECT_EQ(oCursor.LocalScale(), engine::Vec3(0));
 
+    // A tap on another colour does not commit, and leaves this path and its light alone.
+    Play("01 31, 00,");
+    RunFor(0.35);
+    EXPECT_NEAR(oLastCell.GetColor().a, 0.75, 0.08);
+    RunFor(0.25);
+    EXPECT_EQ(oLastCell.GetColor(), stHeld);
+
     // A flash must not paint the old colour back onto a cell that was freed meanwhile.
     Play("01 31, reset");
     RunFor(1);
