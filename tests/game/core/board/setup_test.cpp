@@ -50,6 +50,10 @@ TEST_F(BoardSetup, AMalformedLevelIsAnError) {
         [](CLevelInfo& a_oInfo) {
             a_oInfo.GetCellInfo({1, 1, 0})->m_stIdxInfo = {3, 1, 0};
         },
+        // It would take its neighbour's place, and leave that one's blocks on the board without a cell.
+        [](CLevelInfo& a_oInfo) {
+            a_oInfo.GetCellInfo({1, 1, 0})->m_stIdxInfo = {0, 1, 0};
+        },
         [](CLevelInfo& a_oInfo) {
             a_oInfo.GetCellInfo({1, 1, 0})->m_oBlockKindsList = {BG_EMPTY, BG_EMPTY};
         },
