@@ -129,6 +129,45 @@ TEST_F(Files, AFailedReadIsNeitherAMissingFileNorAShortOne) {
     EXPECT_EQ(engine::ReadFile(path_ + "2"), std::nullopt);
 }
 
+TEST_F(Files, KeepingTheLastCharactersCutsNoneInTwo) {
+    // Long enough for several reads from the end, and a read that starts inside a letter.
+    std::string letters;
+    for (int i = 0; i < 7000; ++i) {
+        letters += "한";
+    }
+    const struct {
+        std::string text;
+        std::size_t count;
+        std::string kept;
+    } cases[] = {
+        {"short", 5, "short"},
+        {"old 한글 new", 5, "글 new"},
+        {"한", 0, ""},
+        {"." + letters, 6000, letters.substr(3000)},
+    };
+    // Moves a few bytes at a time.
+    UseDisk([](std::string_view) { return false; });
+    for (const auto& [text, count, kept] : cases) {
+        SCOPED_TRACE(count);
+        dir_.Write("Save", text);
+        engine::KeepLastChars(path_, count);
+        EXPECT_EQ(OnDisk(), kept);
+    }
+    engine::KeepLastChars(path_ + "2", 1);
+    EXPECT_FALSE(engine::FileExists(path_ + "2"));
+}
+
+TEST_F(Files, AnAdditionThatFailsKeepsWhatIsYetToBeWritten) {
+    int count = 0;
+    UseDisk([&](std::string_view operation) { return operation == "write" && ++count == 3; });
+    std::string bytes = " and more";
+    EXPECT_FALSE(Attempt([&] { engine::AppendFile(path_, bytes); }));
+    EXPECT_EQ(OnDisk() + bytes, std::string(kOld) + " and more");
+    engine::AppendFile(path_, bytes);
+    EXPECT_EQ(OnDisk(), std::string(kOld) + " and more");
+    EXPECT_EQ(bytes, "");
+}
+
 TEST_F(Files, OnlyTheDraftsOfDeadProcessesAreClearedAway) {
     // No process has an ID this large.
     dir_.Write("Save.2000000000.tmp", "half a sa");
