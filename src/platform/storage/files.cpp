@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/storage/disk.h"
 
 namespace engine {
@@ -44,13 +45,22 @@ struct ReadDescriptor {
     ~ReadDescriptor() { CurrentDisk().Close(file); }
 };
 
-// A rename outlasts a power cut only once its folder is on the disk.
+void Warn(const char* action, const std::string& path) {
+    Log(LogType::kWarning, fmt::format("{}: cannot {}: {}", path, action, std::strerror(errno)));
+}
+
+// A rename outlasts a power cut only once its folder is on the disk. The new file is in place by then, so
+// that a failure here takes nothing back.
 void SyncFolderOf(const std::string& path) {
-    const ReadDescriptor folder{
-        Check(CurrentDisk().Open(FolderOf(path), O_RDONLY | O_DIRECTORY), "open its folder", path)};
+    const int file = CurrentDisk().Open(FolderOf(path), O_RDONLY | O_DIRECTORY);
+    if (file < 0) {
+        Warn("open its folder", path);
+        return;
+    }
+    const ReadDescriptor folder{file};
     // Some file systems have no such operation for folders.
-    if (const int result = CurrentDisk().Sync(folder.file); errno != EINVAL) {
-        Check(result, "flush its folder", path);
+    if (CurrentDisk().Sync(folder.file) < 0 && errno != EINVAL) {
+        Warn("flush its folder", path);
     }
 }
 

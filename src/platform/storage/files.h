@@ -1,5 +1,6 @@
 // Plain files. A file is only ever added to, or replaced whole: then a kill or a full disk leaves the old one
-// or the new. Every failure throws an Error that names the file.
+// or the new. Every failure throws an Error that names the file, but for a folder that cannot be flushed once
+// a new file is in place, which is a warning.
 #pragma once
 
 #include <cstddef>
@@ -56,7 +57,8 @@ public:
     // Waits until the draft is on the disk.
     void Flush();
 
-    // Flushes the draft and puts it in the file's place.
+    // Flushes the draft and puts it in the file's place. Once it is there, the write has succeeded: a folder
+    // that cannot be flushed after it is only a warning.
     void Commit();
 
 private:

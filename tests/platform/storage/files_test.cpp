@@ -6,16 +6,20 @@
 #include <functional>
 #include <iterator>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/storage/disk.h"
 #include "support/paths.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -89,6 +93,11 @@ protected:
 
 TEST_F(Files, AWriteLeavesTheOldFileOrTheNewWhicheverOperationFails) {
     std::vector<std::string_view> operations;
+    std::vector<std::string> warnings;
+    const engine::ListenerId listener =
+        engine::LogEvent().Add([&](const std::string& message, const std::string&, engine::LogType type) {
+            warnings.push_back(fmt::format("{}: {}", engine::NameOf(type), message));
+        });
     // Until a run has fewer than n operations, and so no failure.
     for (std::size_t n = 1; n <= operations.size() + 1; ++n) {
         SCOPED_TRACE(n);
@@ -105,10 +114,14 @@ TEST_F(Files, AWriteLeavesTheOldFileOrTheNewWhicheverOperationFails) {
         const std::size_t rename = std::ranges::find(operations, "rename") - operations.begin() + 1;
         const bool replaced = rename < n && rename <= operations.size();
         EXPECT_EQ(OnDisk(), replaced ? kNew : kOld);
-        // The one failure that does not matter is that of the last step, closing the folder.
-        EXPECT_EQ(succeeded, replaced && n >= rename + 3);
+        // Once the new file is in place the write has succeeded, even if its folder cannot be flushed.
+        EXPECT_EQ(succeeded, replaced);
+        const bool folder_failed = n == rename + 1 || n == rename + 2;
+        EXPECT_EQ(warnings.size(), folder_failed ? 1U : 0U);
+        EXPECT_THAT(std::exchange(warnings, {}), Each(AllOf(HasSubstr("Warning: "), HasSubstr(path_))));
         EXPECT_THAT(engine::ListFiles(dir_.Path()), ElementsAre(path_));
     }
+    engine::LogEvent().Remove(listener);
     operations.erase(std::unique(operations.begin(), operations.end()), operations.end());
     EXPECT_THAT(operations, ElementsAre("open", "write", "sync", "close", "rename", "open", "sync", "close"));
 }
