@@ -28,5 +28,18 @@ foreach(face Quicksand-Medium.ttf Quicksand-Bold.ttf Loma.otf Loma-Bold.otf
   pipeloom_copy_asset(${FONT_${face}} Fonts/Faces/${face})
 endforeach()
 
+# The faces go nowhere without their packages' copyright and licence texts. Loma's points to the GPL's.
+foreach(package fonts-quicksand fonts-nanum fonts-tlwg-loma-otf)
+  find_file(COPYRIGHT_${package} copyright REQUIRED
+    PATHS /usr/share/doc /usr/local/share/doc
+    PATH_SUFFIXES ${package}
+    NO_DEFAULT_PATH)
+  pipeloom_copy_asset(${COPYRIGHT_${package}} Fonts/Faces/${package}.copyright)
+endforeach()
+find_file(LICENSE_GPL_2 GPL-2 REQUIRED
+  PATHS /usr/share/common-licenses /usr/local/share/common-licenses
+  NO_DEFAULT_PATH)
+pipeloom_copy_asset(${LICENSE_GPL_2} Fonts/Faces/GPL-2)
+
 add_custom_target(assets ALL DEPENDS ${copied_assets})
 install(DIRECTORY ${PIPELOOM_ASSET_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/pipeloom)
