@@ -1,5 +1,7 @@
 #include <set>
+#include <sstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "assets/project_files.h"
@@ -33,6 +35,21 @@ TEST(Resources, WhatCodeAndTemplatesNameIsBuilt) {
             EXPECT_TRUE(built.contains(path)) << path << " of " << file;
         }
     }
+}
+
+// A font package that the build takes faces from is one of the package list's "fonts-" lines.
+TEST(Resources, EveryFontPackageShipsItsCopyrightBesideTheFaces) {
+    std::istringstream packages(test::Contents(test::SourceDir() / "scripts/packages.txt"));
+    int count = 0;
+    for (std::string package; std::getline(packages, package);) {
+        if (package.starts_with("fonts-")) {
+            ++count;
+            const auto copyright = test::BuildDir() / "assets/Fonts/Faces" / (package + ".copyright");
+            ASSERT_TRUE(std::filesystem::exists(copyright)) << copyright;
+            EXPECT_THAT(test::Contents(copyright), testing::HasSubstr("License:")) << copyright;
+        }
+    }
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "framework/data/log_manager.h"
 
 #include "foundation/define/file_paths.h"
-#include "foundation/serialization/files.h"
 #include "foundation/values/date_time.h"
 #include "foundation/values/format.h"
 #include "framework/core/scene_manager.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -27,10 +27,11 @@ void KeepLast(std::string& a_oStr, std::size_t a_nLength) {
 
 }  // namespace
 
+// The limit is kept here, once, so that each entry costs no more than its own bytes.
 void CLogManager::OnCreate() {
     CSingleton::OnCreate();
-    // Read first: a log that cannot be read must not be written over.
-    m_oStrBuilder = CFunc::ReadStr(KCDefine::B_DATA_P_LOG());
+    // First: a log that cannot be read must not be added to.
+    engine::KeepLastChars(KCDefine::B_DATA_P_LOG(), MAX_LOG_LENGTH);
     m_nListenerID = engine::LogEvent().Add(engine::Bind(this, &CLogManager::OnReceiveLog));
 }
 
@@ -46,9 +47,10 @@ void CLogManager::OnReceiveLog(const std::string& a_oCondition, const std::strin
     if (a_eLogType < engine::LogType::kError) {
         return;
     }
-    m_oStrBuilder += CFunc::Format(ENTRY_FMT, CExtension::ExToLongStr(CAccess::Now()),
-                                   engine::NameOf(a_eLogType), a_oCondition, a_oStackTrace);
-    KeepLast(m_oStrBuilder, MAX_LOG_LENGTH);
+    m_oUnwrittenStr += CFunc::Format(ENTRY_FMT, CExtension::ExToLongStr(CAccess::Now()),
+                                     engine::NameOf(a_eLogType), a_oCondition, a_oStackTrace);
+    KeepLast(m_oUnwrittenStr, MAX_LOG_LENGTH);
     // The engine does not log what a log listener throws, so a failed write does not come back here.
-    CFunc::WriteStr(KCDefine::B_DATA_P_LOG(), m_oStrBuilder);
+    engine::MakeFolders(engine::FolderOf(KCDefine::B_DATA_P_LOG()));
+    engine::AppendFile(KCDefine::B_DATA_P_LOG(), m_oUnwrittenStr);
 }

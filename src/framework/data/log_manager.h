@@ -6,7 +6,7 @@
 #include "platform/base/log.h"
 
 // Keeps every error, failed assertion and exception in Log.txt, across launches. The oldest text goes when
-// the log outgrows its limit.
+// the log has outgrown its limit at a launch.
 class CLogManager : public CSingleton<CLogManager> {
 public:
     void OnCreate() override;
@@ -17,6 +17,7 @@ public:
                       engine::LogType a_eLogType);
 
 private:
-    std::string m_oStrBuilder;
+    // The entries that have not reached the file yet.
+    std::string m_oUnwrittenStr;
     engine::ListenerId m_nListenerID = 0;
 };

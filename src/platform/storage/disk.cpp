@@ -31,6 +31,10 @@ std::ptrdiff_t Disk::Write(int file, const char* bytes, std::size_t size) {
     return ::write(file, bytes, size);
 }
 
+std::int64_t Disk::Seek(int file, std::int64_t offset, int whence) {
+    return ::lseek(file, offset, whence);
+}
+
 int Disk::Sync(int file) {
     return ::fsync(file);
 }

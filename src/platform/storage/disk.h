@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ public:
     virtual int Open(const std::string& path, int flags);
     virtual std::ptrdiff_t Read(int file, char* bytes, std::size_t size);
     virtual std::ptrdiff_t Write(int file, const char* bytes, std::size_t size);
+    virtual std::int64_t Seek(int file, std::int64_t offset, int whence);
     virtual int Sync(int file);
     virtual int Close(int file);
     virtual int Access(const std::string& path);

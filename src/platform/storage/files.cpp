@@ -1,5 +1,6 @@
 #include "platform/storage/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -12,12 +13,14 @@
 #include <unistd.h>
 
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/storage/disk.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kDraftSuffix = ".tmp";
+constexpr std::size_t kChunkSize = 16384;
 
 template <class T>
 T Check(T result, const char* action, const std::string& path) {
@@ -42,14 +45,62 @@ struct ReadDescriptor {
     ~ReadDescriptor() { CurrentDisk().Close(file); }
 };
 
-// A rename outlasts a power cut only once its folder is on the disk.
+void Warn(const char* action, const std::string& path) {
+    Log(LogType::kWarning, fmt::format("{}: cannot {}: {}", path, action, std::strerror(errno)));
+}
+
+// A rename outlasts a power cut only once its folder is on the disk. The new file is in place by then, so
+// that a failure here takes nothing back.
 void SyncFolderOf(const std::string& path) {
-    const ReadDescriptor folder{
-        Check(CurrentDisk().Open(FolderOf(path), O_RDONLY | O_DIRECTORY), "open its folder", path)};
-    // Some file systems have no such operation for folders.
-    if (const int result = CurrentDisk().Sync(folder.file); errno != EINVAL) {
-        Check(result, "flush its folder", path);
+    const int file = CurrentDisk().Open(FolderOf(path), O_RDONLY | O_DIRECTORY);
+    if (file < 0) {
+        Warn("open its folder", path);
+        return;
     }
+    const ReadDescriptor folder{file};
+    // Some file systems have no such operation for folders.
+    if (CurrentDisk().Sync(folder.file) < 0 && errno != EINVAL) {
+        Warn("flush its folder", path);
+    }
+}
+
+void ReadAll(const ReadDescriptor& source, char* bytes, std::size_t size, const std::string& path) {
+    while (size > 0) {
+        const std::ptrdiff_t read = CurrentDisk().Read(source.file, bytes, size);
+        if (read == 0) {
+            throw Error(fmt::format("{}: cannot read it: it ended early", path));
+        }
+        if (!IsInterrupted(read)) {
+            bytes += Check(read, "read it", path);
+            size -= static_cast<std::size_t>(read);
+        }
+    }
+}
+
+void SeekTo(const ReadDescriptor& source, std::int64_t offset, const std::string& path) {
+    Check(CurrentDisk().Seek(source.file, offset, SEEK_SET), "read it", path);
+}
+
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Where the last `count` characters start, found from the end; 0 when the file has no more than those.
+std::int64_t FindLastChars(const ReadDescriptor& source, std::int64_t size, std::size_t count,
+                           const std::string& path) {
+    std::array<char, kChunkSize> chunk;
+    std::int64_t start = size;
+    while (start > 0 && count > 0) {
+        const std::int64_t chunk_start = std::max<std::int64_t>(0, start - kChunkSize);
+        auto left = static_cast<std::size_t>(start - chunk_start);
+        SeekTo(source, chunk_start, path);
+        ReadAll(source, chunk.data(), left, path);
+        while (left > 0 && count > 0) {
+            count -= IsContinuation(chunk[--left]) ? 0 : 1;
+        }
+        start = chunk_start + static_cast<std::int64_t>(left);
+    }
+    return start;
 }
 
 // A draft is "<file>.<process ID>.tmp".
@@ -79,7 +130,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
     }
     const ReadDescriptor source{Check(file, "open it", path)};
     std::string bytes;
-    std::array<char, 16384> chunk;
+    std::array<char, kChunkSize> chunk;
     while (const std::ptrdiff_t size = CurrentDisk().Read(source.file, chunk.data(), chunk.size())) {
         if (!IsInterrupted(size)) {
             bytes.append(chunk.data(), Check(size, "read it", path));
@@ -91,6 +142,44 @@ std::optional<std::string> ReadFile(const std::string& path) {
 void WriteFile(const std::string& path, std::string_view bytes) {
     FileWriter writer(path);
     writer.Write(bytes);
+    writer.Commit();
+}
+
+void AppendFile(const std::string& path, std::string& bytes) {
+    const int file = Check(CurrentDisk().Open(path, O_WRONLY | O_CREAT | O_APPEND), "add to it", path);
+    std::ptrdiff_t size = 0;
+    while (!bytes.empty() && (size >= 0 || IsInterrupted(size))) {
+        size = CurrentDisk().Write(file, bytes.data(), bytes.size());
+        bytes.erase(0, static_cast<std::size_t>(std::max<std::ptrdiff_t>(size, 0)));
+    }
+    const int error = errno;
+    Check(CurrentDisk().Close(file), "close it", path);
+    errno = error;
+    Check(size, "add to it", path);
+}
+
+void KeepLastChars(const std::string& path, std::size_t count) {
+    const int file = CurrentDisk().Open(path, O_RDONLY);
+    if (IsMissing(file)) {
+        return;
+    }
+    const ReadDescriptor source{Check(file, "open it", path)};
+    const std::int64_t size = Check(CurrentDisk().Seek(source.file, 0, SEEK_END), "read it", path);
+    // Every character takes a byte at least.
+    const std::int64_t start =
+        std::cmp_less_equal(size, count) ? 0 : FindLastChars(source, size, count, path);
+    if (start == 0) {
+        return;
+    }
+    FileWriter writer(path);
+    SeekTo(source, start, path);
+    std::array<char, kChunkSize> chunk;
+    for (std::int64_t left = size - start; left > 0;) {
+        const auto part = static_cast<std::size_t>(std::min<std::int64_t>(left, kChunkSize));
+        ReadAll(source, chunk.data(), part, path);
+        writer.Write({chunk.data(), part});
+        left -= static_cast<std::int64_t>(part);
+    }
     writer.Commit();
 }
 

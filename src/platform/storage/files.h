@@ -1,7 +1,9 @@
-// Plain files. A file is only ever replaced whole: a kill or a full disk leaves the old one or the new.
-// Every failure throws an Error that names the file.
+// Plain files. A file is only ever added to, or replaced whole: then a kill or a full disk leaves the old one
+// or the new. Every failure throws an Error that names the file, but for a folder that cannot be flushed once
+// a new file is in place, which is a warning.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,15 @@ std::optional<std::string> ReadFile(const std::string& path);
 
 // The folder must exist.
 void WriteFile(const std::string& path, std::string_view bytes);
+
+// Adds to the end of the file, which is made when missing; the folder must exist. Unlike a write, a kill can
+// leave a part of the bytes. What reaches the file is taken from the front of the bytes, so that after a
+// failure they hold what is yet to be written.
+void AppendFile(const std::string& path, std::string& bytes);
+
+// Keeps the last characters of a UTF-8 text, replacing the file whole when it holds more. A file of no more
+// bytes than that is not read at all; a missing one stays missing.
+void KeepLastChars(const std::string& path, std::size_t count);
 
 void RemoveFile(const std::string& path);
 
@@ -46,7 +57,8 @@ public:
     // Waits until the draft is on the disk.
     void Flush();
 
-    // Flushes the draft and puts it in the file's place.
+    // Flushes the draft and puts it in the file's place. Once it is there, the write has succeeded: a folder
+    // that cannot be flushed after it is only a warning.
     void Commit();
 
 private:

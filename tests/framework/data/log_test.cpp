@@ -46,14 +46,40 @@ TEST_F(LogTest, AFailedWriteIsNotLoggedAndLosesNoEntry) {
     EXPECT_THAT(ReadLog(), testing::ContainsRegex("Condition: first\n.*Condition: second\n"));
 }
 
-TEST_F(LogTest, AFullLogLosesItsOldestCharactersWhole) {
-    constexpr std::size_t LIMIT = 100'000'000;
-    CFunc::WriteStr(KCDefine::B_DATA_P_LOG(), "old" + std::string(LIMIT - 3, '.'));
-    CLogManager::Create().OnReceiveLog("한", "", LogType::kError);
+TEST_F(LogTest, AnErrorCostsItsOwnEntryHoweverLongTheLogHasGrown) {
+    struct CCountingDisk : engine::Disk {
+        std::ptrdiff_t Read(int a_nFile, char* a_oBytes, std::size_t a_nSize) override {
+            const std::ptrdiff_t nSize = Disk::Read(a_nFile, a_oBytes, a_nSize);
+            m_nNumRead += std::max<std::ptrdiff_t>(nSize, 0);
+            return nSize;
+        }
+        std::ptrdiff_t Write(int a_nFile, const char* a_oBytes, std::size_t a_nSize) override {
+            const std::ptrdiff_t nSize = Disk::Write(a_nFile, a_oBytes, a_nSize);
+            m_nNumWritten += std::max<std::ptrdiff_t>(nSize, 0);
+            return nSize;
+        }
+        std::size_t m_nNumRead = 0;
+        std::size_t m_nNumWritten = 0;
+    };
+    const std::string oEarlier(1'000'000, '.');
+    CFunc::WriteStr(KCDefine::B_DATA_P_LOG(), oEarlier);
+    auto oDisk = std::make_unique<CCountingDisk>();
+    const CCountingDisk& oCounts = *oDisk;
+    engine::SetDisk(std::move(oDisk));
+
+    // Within its limit, the log is not even read.
+    CLogManager::Create();
+    engine::Log(LogType::kError, "late");
+    EXPECT_EQ(oCounts.m_nNumRead, 0U);
+    const std::size_t nNumWritten = oCounts.m_nNumWritten;
+    engine::SetDisk(nullptr);
+
     const std::string oLog = ReadLog();
-    // That letter is one character of three bytes.
-    EXPECT_EQ(oLog.size(), LIMIT + 2);
-    EXPECT_EQ(oLog.front(), '.');
+    EXPECT_EQ(nNumWritten, oLog.size() - oEarlier.size());
+    EXPECT_EQ(oLog.substr(0, oEarlier.size()), oEarlier);
+    EXPECT_THAT(oLog.substr(oEarlier.size()),
+                testing::MatchesRegex("\\[.*\\]\nLogType: Error\nCondition: late\n.*"));
+    TakeErrors();
 }
 
 }  // namespace

@@ -6,16 +6,20 @@
 #include <functional>
 #include <iterator>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/storage/disk.h"
 #include "support/paths.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -89,6 +93,11 @@ protected:
 
 TEST_F(Files, AWriteLeavesTheOldFileOrTheNewWhicheverOperationFails) {
     std::vector<std::string_view> operations;
+    std::vector<std::string> warnings;
+    const engine::ListenerId listener =
+        engine::LogEvent().Add([&](const std::string& message, const std::string&, engine::LogType type) {
+            warnings.push_back(fmt::format("{}: {}", engine::NameOf(type), message));
+        });
     // Until a run has fewer than n operations, and so no failure.
     for (std::size_t n = 1; n <= operations.size() + 1; ++n) {
         SCOPED_TRACE(n);
@@ -105,10 +114,14 @@ TEST_F(Files, AWriteLeavesTheOldFileOrTheNewWhicheverOperationFails) {
         const std::size_t rename = std::ranges::find(operations, "rename") - operations.begin() + 1;
         const bool replaced = rename < n && rename <= operations.size();
         EXPECT_EQ(OnDisk(), replaced ? kNew : kOld);
-        // The one failure that does not matter is that of the last step, closing the folder.
-        EXPECT_EQ(succeeded, replaced && n >= rename + 3);
+        // Once the new file is in place the write has succeeded, even if its folder cannot be flushed.
+        EXPECT_EQ(succeeded, replaced);
+        const bool folder_failed = n == rename + 1 || n == rename + 2;
+        EXPECT_EQ(warnings.size(), folder_failed ? 1U : 0U);
+        EXPECT_THAT(std::exchange(warnings, {}), Each(AllOf(HasSubstr("Warning: "), HasSubstr(path_))));
         EXPECT_THAT(engine::ListFiles(dir_.Path()), ElementsAre(path_));
     }
+    engine::LogEvent().Remove(listener);
     operations.erase(std::unique(operations.begin(), operations.end()), operations.end());
     EXPECT_THAT(operations, ElementsAre("open", "write", "sync", "close", "rename", "open", "sync", "close"));
 }
@@ -127,6 +140,45 @@ TEST_F(Files, AFailedReadIsNeitherAMissingFileNorAShortOne) {
     engine::SetDisk(nullptr);
     EXPECT_FALSE(engine::FileExists(path_ + "2"));
     EXPECT_EQ(engine::ReadFile(path_ + "2"), std::nullopt);
+}
+
+TEST_F(Files, KeepingTheLastCharactersCutsNoneInTwo) {
+    // Long enough for several reads from the end, and a read that starts inside a letter.
+    std::string letters;
+    for (int i = 0; i < 7000; ++i) {
+        letters += "한";
+    }
+    const struct {
+        std::string text;
+        std::size_t count;
+        std::string kept;
+    } cases[] = {
+        {"short", 5, "short"},
+        {"old 한글 new", 5, "글 new"},
+        {"한", 0, ""},
+        {"." + letters, 6000, letters.substr(3000)},
+    };
+    // Moves a few bytes at a time.
+    UseDisk([](std::string_view) { return false; });
+    for (const auto& [text, count, kept] : cases) {
+        SCOPED_TRACE(count);
+        dir_.Write("Save", text);
+        engine::KeepLastChars(path_, count);
+        EXPECT_EQ(OnDisk(), kept);
+    }
+    engine::KeepLastChars(path_ + "2", 1);
+    EXPECT_FALSE(engine::FileExists(path_ + "2"));
+}
+
+TEST_F(Files, AnAdditionThatFailsKeepsWhatIsYetToBeWritten) {
+    int count = 0;
+    UseDisk([&](std::string_view operation) { return operation == "write" && ++count == 3; });
+    std::string bytes = " and more";
+    EXPECT_FALSE(Attempt([&] { engine::AppendFile(path_, bytes); }));
+    EXPECT_EQ(OnDisk() + bytes, std::string(kOld) + " and more");
+    engine::AppendFile(path_, bytes);
+    EXPECT_EQ(OnDisk(), std::string(kOld) + " and more");
+    EXPECT_EQ(bytes, "");
 }
 
 TEST_F(Files, OnlyTheDraftsOfDeadProcessesAreClearedAway) {

@@ -24,7 +24,7 @@ void CBlock::Init(const STParams& a_stParams) {
     const STParams stPrevParams = std::exchange(m_stParams, a_stParams);
     StopFlowAni();
 
-    // Every release initialises all backgrounds, and most of them stay what they were.
+    // Nothing to repaint for a block that keeps its kinds.
     if (stPrevParams.m_eBlockKinds == BlockKinds() &&
         stPrevParams.m_oEngine.Get() == m_stParams.m_oEngine.Get()) {
         return;

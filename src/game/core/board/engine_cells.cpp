@@ -93,18 +93,23 @@ void CEngine::UpdateBGBlocksState(const std::vector<engine::Int3>& a_oIdxList, E
     }
 }
 
-// A cell that a path keeps is not freed in between: a change of hands is what costs.
+// Only the cells that change hands are initialised again: the others keep their flash running.
 void CEngine::RebuildOwnership() {
-    std::vector<engine::Int3> oFreeIdxList = GetAllIndices();
+    std::vector<EBlockKinds> oOwners(GetAllIndices().size(), EBlockKinds::BG_EMPTY);
     for (const auto& [eKinds, stFlowInfo] : m_oFlowInfoDict) {
-        if (stFlowInfo.m_oFlow->IsDrawn()) {
-            UpdateBGBlocksState(stFlowInfo.m_oFlow->FlowIdxList(), Extension::ExTargetToFlow(eKinds));
-            for (const engine::Int3& stIdx : stFlowInfo.m_oFlow->FlowIdxList()) {
-                oFreeIdxList.at(GetSlot(stIdx)) = KCDefine::B_IDX_INVALID_3D;
-            }
+        if (!stFlowInfo.m_oFlow->IsDrawn()) {
+            continue;
+        }
+        for (const engine::Int3& stIdx : stFlowInfo.m_oFlow->FlowIdxList()) {
+            oOwners.at(GetSlot(stIdx)) = Extension::ExTargetToFlow(eKinds);
         }
     }
-    UpdateBGBlocksState(oFreeIdxList, EBlockKinds::BG_EMPTY);
+    for (const engine::Int3& stIdx : GetAllIndices()) {
+        const EBlockKinds eOwner = oOwners[GetSlot(stIdx)];
+        if (const CBlock* oBlock = TryGetBGBlock(stIdx); oBlock && oBlock->BlockKinds() != eOwner) {
+            UpdateBGBlocksState({stIdx}, eOwner);
+        }
+    }
 }
 
 }  // namespace Pipeloom

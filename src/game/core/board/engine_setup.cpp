@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -19,7 +20,7 @@ float ToCanvasUnits(float a_fWorldWidth) {
     return a_fWorldWidth / CSceneManager::CanvasScale().x;
 }
 
-[[noreturn]] void Refuse(const CLevelInfo& a_oLevelInfo, engine::Int3 a_stIdx, const char* a_oFault) {
+[[noreturn]] void Refuse(const CLevelInfo& a_oLevelInfo, engine::Int3 a_stIdx, std::string_view a_oFault) {
     throw engine::Error(
         fmt::format("Level {}: cell ({}, {}) {}", a_oLevelInfo.LevelID(), a_stIdx.x, a_stIdx.y, a_oFault));
 }
@@ -71,6 +72,12 @@ void CEngine::SetupLevel() {
             if (!oCellInfo) {
                 Refuse(oLevelInfo, {nX, nY, 0}, "is missing");
             }
+            // Two records for one place would leave the blocks of the first on the board, in no cell.
+            const STIdxInfo& stIdxInfo = oCellInfo->m_stIdxInfo;
+            if (stIdxInfo.m_nX != nX || stIdxInfo.m_nY != nY) {
+                Refuse(oLevelInfo, {nX, nY, 0},
+                       fmt::format("holds the index ({}, {})", stIdxInfo.m_nX, stIdxInfo.m_nY));
+            }
             SetupCell(*oCellInfo);
         }
     }
@@ -84,9 +91,6 @@ void CEngine::SetupLevel() {
 
 void CEngine::SetupCell(const CCellInfo& a_oCellInfo) {
     const engine::Int3 stIdx(a_oCellInfo.m_stIdxInfo.m_nX, a_oCellInfo.m_stIdxInfo.m_nY, 0);
-    if (!IsInGrid(stIdx)) {
-        Refuse(*m_stParams.m_oLevelInfo, stIdx, "lies outside the grid");
-    }
     const engine::Vec3 stPos = m_stGridInfo.m_stGridPivotPos +
                                CExtension::ExToPos(stIdx, KDefine::E_OFFSET_CELL, KDefine::E_SIZE_CELL);
 
@@ -105,7 +109,7 @@ void CEngine::SetupCell(const CCellInfo& a_oCellInfo) {
         oBlockDict.emplace_back(eListedKinds, oBlock);
     }
     ++m_nNumCells;
-    m_oBlockDicts[GetSlot(stIdx)] = std::move(oBlockDict);
+    m_oBlockDicts.at(GetSlot(stIdx)) = std::move(oBlockDict);
 }
 
 void CEngine::SetupFlow(CBlock* a_oTargetBlock) {

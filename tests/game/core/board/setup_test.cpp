@@ -50,6 +50,10 @@ TEST_F(BoardSetup, AMalformedLevelIsAnError) {
         [](CLevelInfo& a_oInfo) {
             a_oInfo.GetCellInfo({1, 1, 0})->m_stIdxInfo = {3, 1, 0};
         },
+        // It would take its neighbour's place, and leave that one's blocks on the board without a cell.
+        [](CLevelInfo& a_oInfo) {
+            a_oInfo.GetCellInfo({1, 1, 0})->m_stIdxInfo = {0, 1, 0};
+        },
         [](CLevelInfo& a_oInfo) {
             a_oInfo.GetCellInfo({1, 1, 0})->m_oBlockKindsList = {BG_EMPTY, BG_EMPTY};
         },
@@ -99,6 +103,13 @@ TEST_F(BoardSetup, AnimationsRunAndLeaveNoTrace) {
     RunFor(0.25);
     EXPECT_EQ(oLastCell.GetColor(), stHeld);
     EXPECT_EQ(oCursor.LocalScale(), engine::Vec3(0));
+
+    // A tap on another colour does not commit, and leaves this path and its light alone.
+    Play("01 31, 00,");
+    RunFor(0.35);
+    EXPECT_NEAR(oLastCell.GetColor().a, 0.75, 0.08);
+    RunFor(0.25);
+    EXPECT_EQ(oLastCell.GetColor(), stHeld);
 
     // A flash must not paint the old colour back onto a cell that was freed meanwhile.
     Play("01 31, reset");
