@@ -7,6 +7,7 @@
 #include "platform/assets/component_types.h"
 #include "platform/assets/template_folding.h"
 #include "platform/scene/lifecycle.h"
+#include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 
 namespace engine {
@@ -163,7 +164,13 @@ Template::Template(std::string path, const resources::File& file) : DataAsset(st
 
 Object* Template::Clone() const {
     Object& root = BuildDormant(*this, *scenes::Active());
-    Lifecycle::Refresh(root);
+    try {
+        Lifecycle::RefreshNew(root);
+    } catch (...) {
+        // Half made, it would be taken for whole.
+        Discard(&root);
+        throw;
+    }
     return &root;
 }
 

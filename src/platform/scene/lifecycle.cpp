@@ -1,5 +1,6 @@
 #include "platform/scene/lifecycle.h"
 
+#include <exception>
 #include <unordered_map>
 
 #include "platform/base/lasting.h"
@@ -18,6 +19,8 @@ struct World {
     std::vector<Handle<Component>> on_after_frame;
     std::vector<Handle<Component>> doomed_components;
     std::vector<Handle<Object>> doomed_objects;
+    // Where the creation of an object that is being made keeps its first failure.
+    std::exception_ptr* creation_failure = nullptr;
 };
 
 }  // namespace
@@ -70,13 +73,37 @@ void Lifecycle::Refresh(Object& object) {
     }
 }
 
+void Lifecycle::RefreshNew(Object& object) {
+    std::exception_ptr failure;
+    std::exception_ptr*& kept = Lasting<World>().creation_failure;
+    std::exception_ptr* const outer = std::exchange(kept, &failure);
+    Contain([&] { Refresh(object); });
+    kept = outer;
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void Lifecycle::Create(Component& component) {
+    try {
+        component.OnCreate();
+    } catch (...) {
+        std::exception_ptr* const kept = Lasting<World>().creation_failure;
+        if (kept && !*kept) {
+            *kept = std::current_exception();
+        } else {
+            LogCurrentException();
+        }
+    }
+}
+
 void Lifecycle::Refresh(Component& component) {
     const Object& object = *component.object_;
     if (component.torn_down_) {
         return;
     }
     if (object.active_in_tree_ && !std::exchange(component.created_, true)) {
-        Contain([&] { component.OnCreate(); });
+        Create(component);
     }
     // Read afresh: `OnCreate` may have hidden the object.
     const bool running = component.enabled_ && object.active_in_tree_;

@@ -22,6 +22,9 @@ public:
     // Brings the hooks up to date after a change of activity, parent or enabling.
     static void Refresh(Object& object);
     static void Refresh(Component& component);
+    // The same for an object just made, whose creation fails as a whole: the first exception that leaves one
+    // of the creation hooks on the way is thrown from here when they have all run, instead of being logged.
+    static void RefreshNew(Object& object);
 
     // The passes of a frame.
     static void BeginNewComponents();
@@ -45,6 +48,7 @@ public:
     }
 
 private:
+    static void Create(Component& component);
     static std::vector<Component*> CreatedComponents(const std::vector<Object*>& objects);
     static void MarkActivity(Object& object, bool active, std::vector<Object*>& changed);
     static void RunPass(std::vector<Handle<Component>>& components, void (Component::*hook)(),
