@@ -12,6 +12,7 @@
 #include "foundation/scene/objects.h"
 #include "framework/core/component.h"
 #include "platform/base/clock.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -21,17 +22,19 @@ class CPopup : public CComponent {
 public:
     using PopupCallback = std::function<void(CPopup*)>;
 
-    // Neither initialised nor shown. A popup that cannot be made, or whose template has no T, throws and
-    // leaves nothing behind.
+    // Neither initialised nor shown. A popup that cannot be made, also when a part of it fails at its
+    // creation, or whose template has no T, throws and leaves nothing behind.
     template <class T>
     static T* Create(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent,
                      engine::Vec3 a_stPos = KCDefine::B_POS_POPUP) {
         const float fTimeScale = engine::clock::Scale();
+        engine::CreationScope oScope;
         engine::Object* oObj = nullptr;
         try {
             oObj = CFactory::CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stPos);
+            oScope.Check();
         } catch (...) {
-            Abandon(nullptr, fTimeScale);
+            Abandon(oObj, fTimeScale);
             throw;
         }
         if (T* oPopup = oObj->GetInChildren<T>()) {

@@ -7,7 +7,6 @@
 #include "platform/assets/component_types.h"
 #include "platform/assets/template_folding.h"
 #include "platform/scene/lifecycle.h"
-#include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 
 namespace engine {
@@ -164,13 +163,7 @@ Template::Template(std::string path, const resources::File& file) : DataAsset(st
 
 Object* Template::Clone() const {
     Object& root = BuildDormant(*this, *scenes::Active());
-    try {
-        Lifecycle::RefreshNew(root);
-    } catch (...) {
-        // Half made, it would be taken for whole.
-        Discard(&root);
-        throw;
-    }
+    Lifecycle::Refresh(root);
     return &root;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/scene/lifecycle.h"
 
-#include <exception>
 #include <unordered_map>
 
 #include "platform/base/lasting.h"
@@ -19,11 +18,26 @@ struct World {
     std::vector<Handle<Component>> on_after_frame;
     std::vector<Handle<Component>> doomed_components;
     std::vector<Handle<Object>> doomed_objects;
-    // Where the creation of an object that is being made keeps its first failure.
+    // Where the innermost creation scope keeps its failure.
     std::exception_ptr* creation_failure = nullptr;
 };
 
 }  // namespace
+
+CreationScope::CreationScope() : outer_(std::exchange(Lasting<World>().creation_failure, &failure_)) {}
+
+CreationScope::~CreationScope() {
+    Lasting<World>().creation_failure = outer_;
+    if (failure_) {
+        Contain([&] { std::rethrow_exception(failure_); });
+    }
+}
+
+void CreationScope::Check() {
+    if (failure_) {
+        std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+}
 
 Object* Lifecycle::CreateDormant(std::string name, Object* parent, Scene* scene) {
     std::unique_ptr<Object> owned(new Object(std::move(name), scene));
@@ -73,30 +87,6 @@ void Lifecycle::Refresh(Object& object) {
     }
 }
 
-void Lifecycle::RefreshNew(Object& object) {
-    std::exception_ptr failure;
-    std::exception_ptr*& kept = Lasting<World>().creation_failure;
-    std::exception_ptr* const outer = std::exchange(kept, &failure);
-    Contain([&] { Refresh(object); });
-    kept = outer;
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
-}
-
-void Lifecycle::Create(Component& component) {
-    try {
-        component.OnCreate();
-    } catch (...) {
-        std::exception_ptr* const kept = Lasting<World>().creation_failure;
-        if (kept && !*kept) {
-            *kept = std::current_exception();
-        } else {
-            LogCurrentException();
-        }
-    }
-}
-
 void Lifecycle::Refresh(Component& component) {
     const Object& object = *component.object_;
     if (component.torn_down_) {
@@ -115,6 +105,19 @@ void Lifecycle::Refresh(Component& component) {
         Lasting<World>().to_begin.emplace_back(&component);
     }
     Contain([&] { running ? component.OnEnable() : component.OnDisable(); });
+}
+
+void Lifecycle::Create(Component& component) {
+    try {
+        component.OnCreate();
+    } catch (...) {
+        std::exception_ptr* const kept = Lasting<World>().creation_failure;
+        if (kept && !*kept) {
+            *kept = std::current_exception();
+        } else {
+            LogCurrentException();
+        }
+    }
 }
 
 void Lifecycle::BeginNewComponents() {

@@ -1,6 +1,7 @@
 // The life of objects and components, from creation to destruction. Every hook is called from here.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,24 @@
 namespace engine {
 
 class Scene;
+
+// While one stands, the first exception that leaves an `OnCreate` is kept for it instead of being logged, so
+// that what is being made can fail as a whole. They nest: each keeps what comes while it is the innermost.
+class CreationScope {
+public:
+    CreationScope();
+    CreationScope(const CreationScope&) = delete;
+    CreationScope& operator=(const CreationScope&) = delete;
+    // Logs what was kept and not thrown.
+    ~CreationScope();
+
+    // Throws what was kept, if anything.
+    void Check();
+
+private:
+    std::exception_ptr failure_;
+    std::exception_ptr* outer_;
+};
 
 class Lifecycle {
 public:
@@ -22,9 +41,6 @@ public:
     // Brings the hooks up to date after a change of activity, parent or enabling.
     static void Refresh(Object& object);
     static void Refresh(Component& component);
-    // The same for an object just made, whose creation fails as a whole: the first exception that leaves one
-    // of the creation hooks on the way is thrown from here when they have all run, instead of being logged.
-    static void RefreshNew(Object& object);
 
     // The passes of a frame.
     static void BeginNewComponents();
