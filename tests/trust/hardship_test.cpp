@@ -1,6 +1,8 @@
 // When the machine lets the game down, it says so clearly or carries on. It never leaves a dead screen.
 #include <cerrno>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -134,6 +136,39 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
         driver.Do("expect app quit");
     }
     EXPECT_EQ(engine::ReadFile(save), "damaged!");
+}
+
+// Whichever the boot chain cannot read: a scene, a template, a table or a configuration asset.
+TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) {
+    ASSERT_TRUE(EndsWell(StartChild([&] { drive::Driver(options_).Do("until 02.TitleScene"); })));
+    std::map<fs::path, std::optional<std::string>> saves;
+    for (const auto& entry : fs::recursive_directory_iterator(options_.device.data_dir)) {
+        // The app's own record counts the launch.
+        if (entry.path().extension() == ".bytes" && entry.path().stem() != "CommonAppInfo") {
+            saves[entry.path()] = engine::ReadFile(entry.path());
+        }
+    }
+    ASSERT_FALSE(saves.empty());
+
+    const fs::path assets = folder_.Path() / "damaged";
+    options_.device.asset_dirs.insert(options_.device.asset_dirs.begin(), assets);
+    for (const char* file :
+         {"Scenes/01.SplashScene.json", "Prefabs/SetupScene/SS_ScreenPopupUIs.json",
+          "Tables/Global/G_RewardInfoTable.json", "Scriptables/Global/G_ProjInfoTable.json"}) {
+        fs::remove_all(assets);
+        folder_.Write(fs::path("damaged") / file, "{ broken");
+        EXPECT_TRUE(EndsWell(StartChild([&] {
+            engine::ErrorNotice notice(app::IsPlayable);
+            drive::Driver driver(options_);
+            driver.Do("wait 10");
+            EXPECT_THAT(notice.Message(), HasSubstr(file));
+            notice.Dismiss();
+            driver.Do("expect app quit");
+        }))) << file;
+        for (const auto& [path, bytes] : saves) {
+            EXPECT_EQ(engine::ReadFile(path), bytes) << path << " after " << file;
+        }
+    }
 }
 
 // Whichever is missing: no crash, and if the player is held up, a note that names it.

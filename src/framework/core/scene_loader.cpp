@@ -65,8 +65,9 @@ void CSceneLoader::DoLoadScene(const STLoadInfo& a_stInfo) {
     if (a_stInfo.m_bIsUseLoadingScene) {
         SetupLoadingScene(a_stInfo);
     }
-    engine::scenes::Load(a_stInfo.m_bIsUseLoadingScene ? KCDefine::B_SCENE_N_LOADING : a_stInfo.m_oName,
-                         a_stInfo.m_eMode);
+    const auto oOperation = engine::scenes::Load(
+        a_stInfo.m_bIsUseLoadingScene ? KCDefine::B_SCENE_N_LOADING : a_stInfo.m_oName, a_stInfo.m_eMode);
+    Inst().StartRoutine(DoWaitLoadScene(oOperation, a_stInfo.m_fTimeScale));
 }
 
 void CSceneLoader::SetupLoadingScene(const STLoadInfo& a_stInfo) {
@@ -95,6 +96,30 @@ engine::Routine CSceneLoader::DoLoadSceneAsync(STLoadInfo a_stInfo, float a_fDel
         }
     };
     co_await CTaskManager::Inst().WaitAsyncOperation(oOperation, oPoll);
+    if (oOperation->is_failed) {
+        RestoreRootScene(a_stInfo.m_fTimeScale);
+    }
+}
+
+engine::Routine CSceneLoader::DoWaitLoadScene(std::shared_ptr<engine::SceneOperation> a_oOperation,
+                                              float a_fTimeScale) {
+    // In real time, since a popup may hold the game's time.
+    while (!a_oOperation->is_done) {
+        co_await engine::WaitForSeconds(0, engine::TimeBase::kReal);
+    }
+    if (a_oOperation->is_failed) {
+        RestoreRootScene(a_fTimeScale);
+    }
+}
+
+// What the new scene's start would have done for it: the busy state ends, the time runs as before, and the
+// fade is lifted. The caller may have taken the old one off the main loop and the stack for the change.
+void CSceneLoader::RestoreRootScene(float a_fTimeScale) {
+    CIndicatorManager::Inst().Close(true);
+    engine::clock::SetScale(a_fTimeScale);
+    if (CSceneManager* oManager = CSceneManager::RootSceneManager()) {
+        oManager->EnterLoopAndStack();
+    }
 }
 
 engine::Routine CSceneLoader::DoUnloadSceneAsync(std::string a_oName, OperationCallback a_oCallback,

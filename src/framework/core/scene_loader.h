@@ -8,7 +8,8 @@
 #include "framework/core/task_manager.h"
 #include "platform/scene/scene.h"
 
-// The one place where scenes are changed. A load with a fade is dropped while another fade is under way.
+// The one place where scenes are changed. A load with a fade is dropped while another fade is under way. A
+// load that fails leaves the old scenes standing, and the root scene takes the player's input again.
 class CSceneLoader : public CSingleton<CSceneLoader> {
 public:
     using OperationCallback = CTaskManager::OperationCallback;
@@ -36,12 +37,17 @@ private:
         float m_fDuration;
         engine::LoadMode m_eMode;
         OperationCallback m_oCallback;
+        // As it was when the load was asked for.
+        float m_fTimeScale = engine::clock::Scale();
     };
 
     bool IsFade(const STLoadInfo& a_stInfo) const { return a_stInfo.m_bIsAni && !IsIgnoreAni(); }
     void AfterFade(const STLoadInfo& a_stInfo, const std::function<void()>& a_oCallback) const;
     static void DoLoadScene(const STLoadInfo& a_stInfo);
     static void SetupLoadingScene(const STLoadInfo& a_stInfo);
+    static engine::Routine DoWaitLoadScene(std::shared_ptr<engine::SceneOperation> a_oOperation,
+                                           float a_fTimeScale);
+    static void RestoreRootScene(float a_fTimeScale);
     engine::Routine DoLoadSceneAsync(STLoadInfo a_stInfo, float a_fDelay);
     static engine::Routine DoUnloadSceneAsync(std::string a_oName, OperationCallback a_oCallback,
                                               float a_fDelay);

@@ -101,6 +101,12 @@ void CSceneManager::OnAppQuit() {
     m_bIsAppQuit = true;
 }
 
+void CSceneManager::EnterLoopAndStack() {
+    CScheduleManager::Inst().AddComponent(this);
+    CNavStackManager::Inst().AddComponent(this);
+    StartScreenFadeOutAni(FadeOutAniDuration());
+}
+
 void CSceneManager::LeaveLoopAndStack() {
     CScheduleManager::Inst().RemoveComponent(this);
     CNavStackManager::Inst().RemoveComponent(this);
@@ -140,9 +146,7 @@ void CSceneManager::SetupRootScene() {
     CExtension::ExSetEnable(BaseInputModule(), true);
 
     if (IsRootScene() && SceneName() != KCDefine::B_SCENE_N_AGREE) {
-        CScheduleManager::Inst().AddComponent(this);
-        CNavStackManager::Inst().AddComponent(this);
-        StartScreenFadeOutAni(FadeOutAniDuration());
+        EnterLoopAndStack();
     }
     for (const engine::Object* oOverlay :
          {ScreenBlindUIs(), ScreenPopupUIs(), ScreenTopmostUIs(), ScreenAbsUIs()}) {

@@ -74,6 +74,10 @@ public:
 
     void StartScreenFadeInAni(const ObjCallback& a_oCallback, float a_fDuration);
     void StartScreenFadeOutAni(float a_fDuration);
+    // The root scene takes the player's input: it joins the main loop and the navigation stack, and the
+    // screen fade is lifted. Its set-up does this, and so does a change of scene that fails, which leaves it
+    // standing.
+    void EnterLoopAndStack();
 
     // A key that is taken keeps its pool.
     void AddObjsPool(const std::string& a_oKey, engine::ObjectPool a_oObjsPool);

@@ -24,9 +24,7 @@ public:
                      const STParams& a_stParams, const STCallbackParams& a_stCallbackParams,
                      engine::Vec3 a_stPos = KCDefine::B_POS_POPUP) {
         T* oPopup = CPopup::Create<T>(a_oName, a_oOrigin, a_oParent, a_stPos);
-        if (oPopup) {
-            oPopup->Init(a_stParams, a_stCallbackParams);
-        }
+        oPopup->Init(a_stParams, a_stCallbackParams);
         return oPopup;
     }
 

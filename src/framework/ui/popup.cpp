@@ -10,6 +10,8 @@
 #include "framework/core/nav_stack_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/data/snd_manager.h"
+#include "platform/assets/template.h"
+#include "platform/base/error.h"
 #include "platform/ui/group.h"
 #include "platform/ui/layout.h"
 
@@ -52,6 +54,18 @@ engine::Tween MakeAni(engine::Object* a_oContents, EAniType a_eType, float a_fSc
 }
 
 }  // namespace
+
+void CPopup::Abandon(engine::Object* a_oObj, float a_fTimeScale) {
+    engine::Discard(a_oObj);
+    engine::clock::SetScale(a_fTimeScale);
+}
+
+void CPopup::RejectTemplate(engine::Object* a_oObj, const CCloneOrigin& a_oOrigin,
+                            const std::type_info& a_oType, float a_fTimeScale) {
+    Abandon(a_oObj, a_fTimeScale);
+    throw engine::Error(a_oOrigin.Template()->FileName() + ": the popup has no " +
+                        engine::Demangle(a_oType.name()));
+}
 
 void CPopup::OnCreate() {
     CNavStackManager::Inst().AddComponent(this);

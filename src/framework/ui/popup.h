@@ -4,12 +4,15 @@
 
 #include <limits>
 #include <string>
+#include <typeinfo>
 
 #include "foundation/define/colors.h"
 #include "foundation/define/resources.h"
 #include "foundation/define/screen.h"
 #include "foundation/scene/objects.h"
 #include "framework/core/component.h"
+#include "platform/base/clock.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -19,12 +22,29 @@ class CPopup : public CComponent {
 public:
     using PopupCallback = std::function<void(CPopup*)>;
 
-    // Neither initialised nor shown. Null when the template has no T.
+    // Neither initialised nor shown. A popup that cannot be made, also when a part of it fails at its
+    // creation, or whose template has no T, throws and leaves nothing behind.
     template <class T>
     static T* Create(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent,
                      engine::Vec3 a_stPos = KCDefine::B_POS_POPUP) {
-        return CFactory::CreateCloneObj<T>(a_oName, a_oOrigin, a_oParent, a_stPos);
+        const float fTimeScale = engine::clock::Scale();
+        engine::CreationScope oScope;
+        engine::Object* oObj = nullptr;
+        try {
+            oObj = CFactory::CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stPos);
+            oScope.Check();
+        } catch (...) {
+            Abandon(oObj, fTimeScale);
+            throw;
+        }
+        if (T* oPopup = oObj->GetInChildren<T>()) {
+            return oPopup;
+        }
+        RejectTemplate(oObj, a_oOrigin, typeid(T), fTimeScale);
     }
+    // For a popup that could not be made whole: what there is of it is discarded, and it leaves the
+    // navigation stack at the end of the frame. The time runs as it did before it was made.
+    static void Abandon(engine::Object* a_oObj, float a_fTimeScale);
 
     // An override calls these first.
     void OnCreate() override;
@@ -80,6 +100,10 @@ protected:
 
 private:
     static constexpr float NO_DELAY = std::numeric_limits<float>::denorm_min();
+
+    // Abandons what was made of a template without a popup of that type, and throws.
+    [[noreturn]] static void RejectTemplate(engine::Object* a_oObj, const CCloneOrigin& a_oOrigin,
+                                            const std::type_info& a_oType, float a_fTimeScale);
 
     void DoShow();
     // Without an animation to play, each completes at the end of the frame.

@@ -17,9 +17,7 @@ public:
     static T* Create(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent,
                      const STParams& a_stParams, engine::Vec3 a_stPos = KCDefine::B_POS_POPUP) {
         T* oPopup = CPopup::Create<T>(a_oName, a_oOrigin, a_oParent, a_stPos);
-        if (oPopup) {
-            oPopup->Init(a_stParams);
-        }
+        oPopup->Init(a_stParams);
         return oPopup;
     }
 

@@ -18,9 +18,26 @@ struct World {
     std::vector<Handle<Component>> on_after_frame;
     std::vector<Handle<Component>> doomed_components;
     std::vector<Handle<Object>> doomed_objects;
+    // Where the innermost creation scope keeps its failure.
+    std::exception_ptr* creation_failure = nullptr;
 };
 
 }  // namespace
+
+CreationScope::CreationScope() : outer_(std::exchange(Lasting<World>().creation_failure, &failure_)) {}
+
+CreationScope::~CreationScope() {
+    Lasting<World>().creation_failure = outer_;
+    if (failure_) {
+        Contain([&] { std::rethrow_exception(failure_); });
+    }
+}
+
+void CreationScope::Check() {
+    if (failure_) {
+        std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+}
 
 Object* Lifecycle::CreateDormant(std::string name, Object* parent, Scene* scene) {
     std::unique_ptr<Object> owned(new Object(std::move(name), scene));
@@ -76,7 +93,7 @@ void Lifecycle::Refresh(Component& component) {
         return;
     }
     if (object.active_in_tree_ && !std::exchange(component.created_, true)) {
-        Contain([&] { component.OnCreate(); });
+        Create(component);
     }
     // Read afresh: `OnCreate` may have hidden the object.
     const bool running = component.enabled_ && object.active_in_tree_;
@@ -88,6 +105,19 @@ void Lifecycle::Refresh(Component& component) {
         Lasting<World>().to_begin.emplace_back(&component);
     }
     Contain([&] { running ? component.OnEnable() : component.OnDisable(); });
+}
+
+void Lifecycle::Create(Component& component) {
+    try {
+        component.OnCreate();
+    } catch (...) {
+        std::exception_ptr* const kept = Lasting<World>().creation_failure;
+        if (kept && !*kept) {
+            *kept = std::current_exception();
+        } else {
+            LogCurrentException();
+        }
+    }
 }
 
 void Lifecycle::BeginNewComponents() {

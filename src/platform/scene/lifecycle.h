@@ -1,6 +1,7 @@
 // The life of objects and components, from creation to destruction. Every hook is called from here.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,24 @@
 namespace engine {
 
 class Scene;
+
+// While one stands, the first exception that leaves an `OnCreate` is kept for it instead of being logged, so
+// that what is being made can fail as a whole. They nest: each keeps what comes while it is the innermost.
+class CreationScope {
+public:
+    CreationScope();
+    CreationScope(const CreationScope&) = delete;
+    CreationScope& operator=(const CreationScope&) = delete;
+    // Logs what was kept and not thrown.
+    ~CreationScope();
+
+    // Throws what was kept, if anything.
+    void Check();
+
+private:
+    std::exception_ptr failure_;
+    std::exception_ptr* outer_;
+};
 
 class Lifecycle {
 public:
@@ -45,6 +64,7 @@ public:
     }
 
 private:
+    static void Create(Component& component);
     static std::vector<Component*> CreatedComponents(const std::vector<Object*>& objects);
     static void MarkActivity(Object& object, bool active, std::vector<Object*>& changed);
     static void RunPass(std::vector<Handle<Component>>& components, void (Component::*hook)(),

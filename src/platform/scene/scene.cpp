@@ -121,7 +121,7 @@ void CarryOutRequests() {
     for (Request& request : std::exchange(requests, {})) {
         SceneOperation& operation = *request.operation;
         if (operation.allow_activation) {
-            Contain(request.carry_out);
+            operation.is_failed = !Contain(request.carry_out);
             operation.progress = 1;
             operation.is_done = true;
         } else {

@@ -35,6 +35,8 @@ struct SceneOperation {
 
     float progress = 0;
     bool is_done = false;
+    // It could not be carried out: its error has been logged, and the loaded scenes are as they were.
+    bool is_failed = false;
     bool allow_activation = true;
 };
 
@@ -52,7 +54,8 @@ std::vector<Object*> AllRoots();
 // The first object with this path (see `Object::Find`) among and below them.
 Object* Find(std::string_view path);
 
-// The scene is the asset "Scenes/<name>". If it cannot be read, the error is logged and nothing changes.
+// The scene is the asset "Scenes/<name>". If it cannot be read, the error is logged, nothing changes, and the
+// operation is done and failed.
 std::shared_ptr<SceneOperation> Load(std::string name, LoadMode mode = LoadMode::kSingle);
 // Does nothing for a scene that is not loaded, or is the only one.
 std::shared_ptr<SceneOperation> Unload(std::string name);

@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "foundation/define/templates.h"
 #include "framework/core/indicator_manager.h"
 #include "framework/core/loading_scene_manager.h"
+#include "framework/core/nav_stack_manager.h"
 #include "framework/core/scene_loader.h"
+#include "framework/core/schedule_manager.h"
 #include "platform/assets/component_types.h"
 #include "platform/base/error.h"
 #include "support/app/scene_test.h"
@@ -9,6 +13,8 @@
 namespace {
 
 using engine::Vec2;
+using testing::Each;
+using testing::HasSubstr;
 using ScenesTest = test::SceneTest;
 
 constexpr const char* FADE = "SceneMTouchResponder_ScreenFTouchResponder";
@@ -75,6 +81,42 @@ TEST_F(ScenesTest, AFadeCoversTheChangeAndDropsASecondLoad) {
     EXPECT_EQ(CSceneManager::RootSceneName(), "First");
     EXPECT_FALSE(Find(FADE));
     EXPECT_FALSE(CSceneManager::GetSubSceneManager<CSceneManager>(kSceneName));
+}
+
+// However the change was asked for, and even when its caller had taken the old scene off the main loop and
+// the stack for it.
+TEST_F(ScenesTest, AChangeToASceneThatCannotBeReadLeavesTheOldOneTakingInput) {
+    struct CCountingSceneManager : test::CTestSceneManager {
+        void OnReceiveNavStackEvent(ENavStackEvent a_eEvent) override {
+            m_nNumBackKeys += a_eEvent == ENavStackEvent::BACK_KEY_DOWN;
+        }
+        int m_nNumBackKeys = 0;
+    };
+    engine::RegisterComponent<CCountingSceneManager>("CCountingSceneManager");
+    AddScene("Old", "CCountingSceneManager");
+    AddAsset("Scenes/Broken.json", "{ broken");
+    const std::vector<std::function<void()>> oLoads{
+        [] { CSceneLoader::Inst().LoadScene("Broken", true); },
+        [] {
+            CSceneLoader::Inst().LoadScene("Broken");
+            CScheduleManager::Inst().Reset();
+            CNavStackManager::Inst().Reset();
+        },
+        [] { CSceneLoader::Inst().LoadSceneAsync("Broken", nullptr, 0, true); },
+    };
+    for (std::size_t i = 0; i < oLoads.size(); ++i) {
+        SCOPED_TRACE(i);
+        CSceneLoader::Inst().LoadScene("Old", false, false);
+        RunFor(1);
+        oLoads[i]();
+        RunFor(2);
+        EXPECT_EQ(CSceneManager::RootSceneName(), "Old");
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("Scenes/Broken.json")));
+        EXPECT_FALSE(Find(FADE) || Find(BUSY));
+        EXPECT_EQ(engine::clock::Scale(), 1);
+        PressBackKey();
+        EXPECT_EQ(CSceneManager::GetSubSceneManager<CCountingSceneManager>("Old")->m_nNumBackKeys, 1);
+    }
 }
 
 TEST_F(ScenesTest, ASubSceneHasItsOwnRootsButNoInputOrCamera) {

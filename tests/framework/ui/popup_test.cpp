@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/indicator_manager.h"
+#include "platform/assets/component_types.h"
 #include "platform/base/error.h"
 #include "support/app/scene_test.h"
 
@@ -158,6 +159,34 @@ TEST_F(PopupTest, AFailingCloseCallbackLeavesNoVeilBehind) {
     RunFor(0.5);
     EXPECT_FALSE(Find("Contents"));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("broken"));
+}
+
+// As when a part of it checks its template at creation, or the template has no such popup at all.
+TEST_F(PopupTest, OneThatCannotBeMadeDoesNotOpenAndLeavesNothingBehind) {
+    struct CFaultyPopup : CTestPopup {
+        void OnCreate() override {
+            CTestPopup::OnCreate();
+            throw engine::Error("Prefabs/Faulty.json: a part is missing");
+        }
+    };
+    engine::RegisterComponent<CFaultyPopup>("CFaultyPopup");
+    AddAsset("Prefabs/Faulty.json",
+             R"({"template": "Prefabs/Kit/Popup", "components": {"CFaultyPopup": {}}})");
+    EXPECT_THAT([] { CPopup::Create<CFaultyPopup>("Faulty", "Prefabs/Faulty", CSceneManager::UIs()); },
+                testing::ThrowsMessage<engine::Error>("Prefabs/Faulty.json: a part is missing"));
+    EXPECT_THAT([] { CPopup::Create<CTestPopup>("Plain", "Prefabs/Kit/Popup", CSceneManager::UIs()); },
+                testing::ThrowsMessage<engine::Error>(testing::HasSubstr("Popup.json: the popup has no")));
+    EXPECT_EQ(engine::clock::Scale(), 1);
+    RunFrames();
+    EXPECT_FALSE(Find("Faulty") || Find("Plain"));
+
+    // Were either still on the stack, the close would hand the time back to it.
+    Open();
+    RunFor(1);
+    PressBackKey();
+    RunFor(1);
+    EXPECT_FALSE(Find("Contents"));
+    EXPECT_EQ(engine::clock::Scale(), 1);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ namespace Func {
 template <class T>
 using InitCallback = std::function<void(T*)>;
 
-// While a popup of that name is under the parent, nothing happens and no callback runs. Each popup's own
+// While a popup of that name is under the parent, nothing happens and no callback runs. A popup that cannot
+// be made or initialised does not open: the error is thrown, and nothing is left of it. Each popup's own
 // factory stands in its header.
 template <class T>
 void ShowPopup(const std::string& a_oName, const std::string& a_oObjPath, engine::Object* a_oParent,
@@ -60,10 +61,16 @@ void ShowPopup(const std::string& a_oName, const std::string& a_oObjPath, engine
     if (CExtension::ExFindChild(a_oParent, a_oName)) {
         return;
     }
+    const float fTimeScale = engine::clock::Scale();
     const engine::Handle<T> oPopup =
         CPopup::Create<T>(a_oName, CResManager::Inst().RequireRes<engine::Template>(a_oObjPath), a_oParent);
-    if (a_oInitCallback) {
-        a_oInitCallback(oPopup);
+    try {
+        if (a_oInitCallback) {
+            a_oInitCallback(oPopup);
+        }
+    } catch (...) {
+        CPopup::Abandon(oPopup->GetObject(), fTimeScale);
+        throw;
     }
     oPopup->Show(std::move(a_oShowCallback), std::move(a_oCloseCallback));
 }

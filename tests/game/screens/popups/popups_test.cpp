@@ -4,6 +4,7 @@
 #include "game/screens/popups/mission_popups.h"
 #include "game/screens/popups/reward_popups.h"
 #include "game/screens/popups/sale_coins_popups.h"
+#include "platform/base/error.h"
 #include "support/app/game_test.h"
 
 namespace {
@@ -50,6 +51,22 @@ TEST_F(PopupsTest, TheDailyPopupsHoldTheTimeUntilTheyAreClosed) {
     EXPECT_EQ(engine::clock::Scale(), 0);
     Press("DailyMissionPopup/CloseBtn");
     EXPECT_FALSE(Find("DailyMissionPopup"));
+    EXPECT_EQ(engine::clock::Scale(), 1);
+}
+
+// As when it finds its template wanting: it does not open, and the next request finds nothing in its way.
+TEST_F(PopupsTest, OneWhoseInitFailsLeavesNothingBehind) {
+    EXPECT_THROW(
+        Func::ShowDailyRewardPopup(CSceneManager::PopupUIs(),
+                                   [](CDailyRewardPopup*) { throw engine::Error("a part is missing"); }),
+        engine::Error);
+    EXPECT_EQ(engine::clock::Scale(), 1);
+    RunFor(1);
+    EXPECT_FALSE(Find("DailyRewardPopup"));
+
+    Open(Func::ShowDailyRewardPopup);
+    Press("DailyRewardPopup/CloseBtn");
+    EXPECT_FALSE(Find("DailyRewardPopup"));
     EXPECT_EQ(engine::clock::Scale(), 1);
 }
 
