@@ -30,7 +30,8 @@ public:
     // Takes the fields that a scene or template gives. All objects of that file exist; none is created yet.
     virtual void Read(Fields& /*fields*/) {}
 
-    // Once, when its object is first active in its tree, whether the component is enabled or not.
+    // Once, when its object is first active in its tree, whether the component is enabled or not. If it
+    // throws, the component is disabled, and the clone that it is part of fails.
     virtual void OnCreate() {}
     // Whenever `IsRunning` changes.
     virtual void OnEnable() {}

@@ -1,5 +1,7 @@
 #include "platform/scene/lifecycle.h"
 
+#include <exception>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/base/lasting.h"
@@ -18,6 +20,8 @@ struct World {
     std::vector<Handle<Component>> on_after_frame;
     std::vector<Handle<Component>> doomed_components;
     std::vector<Handle<Object>> doomed_objects;
+    // While a whole root is created: the first `OnCreate` that failed in it, which is not logged.
+    std::optional<std::exception_ptr> creation_failure;
 };
 
 }  // namespace
@@ -76,7 +80,7 @@ void Lifecycle::Refresh(Component& component) {
         return;
     }
     if (object.active_in_tree_ && !std::exchange(component.created_, true)) {
-        Contain([&] { component.OnCreate(); });
+        Create(component);
     }
     // Read afresh: `OnCreate` may have hidden the object.
     const bool running = component.enabled_ && object.active_in_tree_;
@@ -88,6 +92,32 @@ void Lifecycle::Refresh(Component& component) {
         Lasting<World>().to_begin.emplace_back(&component);
     }
     Contain([&] { running ? component.OnEnable() : component.OnDisable(); });
+}
+
+// A component that could not be made whole would fail again in every later hook.
+void Lifecycle::Create(Component& component) {
+    try {
+        component.OnCreate();
+    } catch (...) {
+        component.enabled_ = false;
+        auto& failure = Lasting<World>().creation_failure;
+        if (!failure) {
+            LogCurrentException();
+        } else if (!*failure) {
+            *failure = std::current_exception();
+        }
+    }
+}
+
+void Lifecycle::CreateWhole(Object& root) {
+    auto& failure = Lasting<World>().creation_failure;
+    const auto outer = std::exchange(failure, std::exception_ptr());
+    Refresh(root);
+    const std::exception_ptr first = *std::exchange(failure, outer);
+    if (first) {
+        Discard(&root);
+        std::rethrow_exception(first);
+    }
 }
 
 void Lifecycle::BeginNewComponents() {

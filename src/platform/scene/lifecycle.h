@@ -22,6 +22,9 @@ public:
     // Brings the hooks up to date after a change of activity, parent or enabling.
     static void Refresh(Object& object);
     static void Refresh(Component& component);
+    // Refreshes a new root. If an `OnCreate` in it throws, the root is discarded and the exception comes out
+    // of this call, once every other hook of the refresh has run.
+    static void CreateWhole(Object& root);
 
     // The passes of a frame.
     static void BeginNewComponents();
@@ -45,6 +48,7 @@ public:
     }
 
 private:
+    static void Create(Component& component);
     static std::vector<Component*> CreatedComponents(const std::vector<Object*>& objects);
     static void MarkActivity(Object& object, bool active, std::vector<Object*>& changed);
     static void RunPass(std::vector<Handle<Component>>& components, void (Component::*hook)(),
