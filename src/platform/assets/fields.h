@@ -63,6 +63,14 @@ public:
         return value.has_value();
     }
 
+    // The same, for a field that the reader cannot do without.
+    template <class T>
+    void ReadRequired(std::string_view key, T& target) {
+        if (!Read(key, target)) {
+            Fail(std::string(key) + " is missing");
+        }
+    }
+
     // One of a few words.
     template <class T>
     bool Choose(std::string_view key, T& target,

@@ -118,7 +118,10 @@ void Merge(Json& target, const Value& description) {
             target[key] = json;
         }
     }
-    if (const auto overrides = fields.Take("overrides")) {
+    if (auto overrides = fields.Take("overrides")) {
+        // What they change may have come with the templates.
+        const std::string origin(DescribedOrigin(target));
+        overrides->spot.origin = origin;
         ApplyOverrides(target, *overrides);
     }
 }
