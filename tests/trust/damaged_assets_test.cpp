@@ -19,6 +19,7 @@ namespace trust {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::HasSubstr;
 
 constexpr auto kTimeLimit = std::chrono::seconds(300);
@@ -119,8 +120,11 @@ protected:
             }
             player.FindWayOut();
         } catch (const engine::Error& held_up) {
+            // Held up at a screen that does not lead on: then some error names the file.
             outcome.held_up = true;
-            EXPECT_FALSE(driver.Errors().empty()) << "held up, and nothing was logged: " << held_up.what();
+            std::vector<std::string> reasons = driver.Errors();
+            reasons.push_back(held_up.what());
+            EXPECT_THAT(reasons, Contains(HasSubstr(resource))) << "held up: " << held_up.what();
         }
         for (const std::string& error : driver.Errors()) {
             EXPECT_THAT(error, HasSubstr(resource));

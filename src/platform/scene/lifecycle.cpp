@@ -1,6 +1,7 @@
 #include "platform/scene/lifecycle.h"
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -109,14 +110,24 @@ void Lifecycle::Create(Component& component) {
     }
 }
 
-void Lifecycle::CreateWhole(Object& root) {
+std::exception_ptr Lifecycle::FirstCreationFailure(const std::function<void()>& refresh) {
     auto& failure = Lasting<World>().creation_failure;
     const auto outer = std::exchange(failure, std::exception_ptr());
-    Refresh(root);
-    const std::exception_ptr first = *std::exchange(failure, outer);
-    if (first) {
+    refresh();
+    return *std::exchange(failure, outer);
+}
+
+void Lifecycle::CreateWhole(Object& root) {
+    if (const std::exception_ptr failure = FirstCreationFailure([&] { Refresh(root); })) {
         Discard(&root);
-        std::rethrow_exception(first);
+        std::rethrow_exception(failure);
+    }
+}
+
+void Lifecycle::CreateWhole(Component& component) {
+    if (const std::exception_ptr failure = FirstCreationFailure([&] { Refresh(component); })) {
+        Destroy(&component);
+        std::rethrow_exception(failure);
     }
 }
 

@@ -1,6 +1,8 @@
 // The life of objects and components, from creation to destruction. Every hook is called from here.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ public:
     // Refreshes a new root. If an `OnCreate` in it throws, the root is discarded and the exception comes out
     // of this call, once every other hook of the refresh has run.
     static void CreateWhole(Object& root);
+    // The same for a new component, which is then destroyed.
+    static void CreateWhole(Component& component);
 
     // The passes of a frame.
     static void BeginNewComponents();
@@ -49,6 +53,7 @@ public:
 
 private:
     static void Create(Component& component);
+    static std::exception_ptr FirstCreationFailure(const std::function<void()>& refresh);
     static std::vector<Component*> CreatedComponents(const std::vector<Object*>& objects);
     static void MarkActivity(Object& object, bool active, std::vector<Object*>& changed);
     static void RunPass(std::vector<Handle<Component>>& components, void (Component::*hook)(),

@@ -59,7 +59,8 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    // On an object that is active in its tree, `OnCreate` runs inside this call.
+    // On an object that is active in its tree, `OnCreate` runs inside this call; if it throws, so does this,
+    // and the component is destroyed.
     template <class T>
     T* Add() {
         return static_cast<T*>(Add(std::make_unique<T>()));
