@@ -95,12 +95,14 @@ void Lifecycle::Refresh(Component& component) {
     Contain([&] { running ? component.OnEnable() : component.OnDisable(); });
 }
 
-// A component that could not be made whole would fail again in every later hook.
+// A component that could not be made whole would fail again in every later hook, and in every callback that
+// it has left, so it goes.
 void Lifecycle::Create(Component& component) {
     try {
         component.OnCreate();
     } catch (...) {
         component.enabled_ = false;
+        QueueDestruction(component);
         auto& failure = Lasting<World>().creation_failure;
         if (!failure) {
             LogCurrentException();
@@ -126,7 +128,6 @@ void Lifecycle::CreateWhole(Object& root) {
 
 void Lifecycle::CreateWhole(Component& component) {
     if (const std::exception_ptr failure = FirstCreationFailure([&] { Refresh(component); })) {
-        Destroy(&component);
         std::rethrow_exception(failure);
     }
 }

@@ -27,7 +27,7 @@ public:
     // Refreshes a new root. If an `OnCreate` in it throws, the root is discarded and the exception comes out
     // of this call, once every other hook of the refresh has run.
     static void CreateWhole(Object& root);
-    // The same for a new component, which is then destroyed.
+    // The same for a new component.
     static void CreateWhole(Component& component);
 
     // The passes of a frame.
