@@ -1,6 +1,7 @@
 // Someone edits a copy of the assets and damages one file. The game never ends by a signal or hangs, names
 // that file in every error it logs, and keeps the saves: as they were when the boot stops at its note, and
 // readable when the game goes on.
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -103,6 +104,8 @@ protected:
 
     // Plays a little, and looks for the way out. A note at boot is closed at once, and quits.
     void Launch(const std::string& resource, Outcome& outcome) {
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int failures = result.total_part_count();
         engine::ErrorNotice notice(app::IsPlayable);
         drive::Driver driver(options_);
         try {
@@ -129,6 +132,9 @@ protected:
         for (const std::string& error : driver.Errors()) {
             EXPECT_THAT(error, HasSubstr(resource));
             outcome.errors_named += error.find(resource) != error.npos;
+        }
+        if (result.total_part_count() != failures) {
+            std::printf("what the player did:\n%s", script_.str().c_str());
         }
     }
 
@@ -177,7 +183,6 @@ TEST_F(DamagedAssets, AreNamedAndNeverCrashTheGameOrTouchTheSaves) {
             fs::remove(path);
         }
         PutBackProgress();
-        script_.str({});
 
         const std::string resource = (file.parent_path() / file.stem()).generic_string();
         const auto outcome = MakeShared<Outcome>();
@@ -186,8 +191,7 @@ TEST_F(DamagedAssets, AreNamedAndNeverCrashTheGameOrTouchTheSaves) {
         CheckSaves(*outcome);
         EXPECT_EQ(result.total_part_count(), failures)
             << "seed " << Seed() << ", round " << round << ": " << file.generic_string() << ", "
-            << damage.kind << (damage.detail.empty() ? "" : ": ") << damage.detail << "\n"
-            << script_.str();
+            << damage.kind << (damage.detail.empty() ? "" : ": ") << damage.detail;
         engine::WriteFile(path, original);
 
         ++figures["damages: " + damage.kind];

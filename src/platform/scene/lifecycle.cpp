@@ -102,6 +102,7 @@ void Lifecycle::Create(Component& component) {
         component.OnCreate();
     } catch (...) {
         component.enabled_ = false;
+        routines::Drop(component);
         QueueDestruction(component);
         auto& failure = Lasting<World>().creation_failure;
         if (!failure) {
