@@ -31,8 +31,8 @@ public:
     virtual void Read(Fields& /*fields*/) {}
 
     // Once, when its object is first active in its tree, whether the component is enabled or not. If it
-    // throws, the component is disabled and destroyed at the end of the frame, and the clone or `Add` that it
-    // is part of fails.
+    // throws, the component is disabled and its routines end, and the clone or `Add` that it is part of
+    // fails.
     virtual void OnCreate() {}
     // Whenever `IsRunning` changes.
     virtual void OnEnable() {}

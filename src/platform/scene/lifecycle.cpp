@@ -95,15 +95,14 @@ void Lifecycle::Refresh(Component& component) {
     Contain([&] { running ? component.OnEnable() : component.OnDisable(); });
 }
 
-// A component that could not be made whole would fail again in every later hook, and in every callback that
-// it has left, so it goes.
+// A component that could not be made whole would fail again in every later hook and routine. It stays, as
+// callbacks that it has left may still reach it.
 void Lifecycle::Create(Component& component) {
     try {
         component.OnCreate();
     } catch (...) {
         component.enabled_ = false;
         routines::Drop(component);
-        QueueDestruction(component);
         auto& failure = Lasting<World>().creation_failure;
         if (!failure) {
             LogCurrentException();

@@ -88,13 +88,14 @@ TEST_F(LifecycleTest, ExceptionEndsOnlyItsHook) {
     root->Find("Bad")->SetActive(false);
     root->Find("Bad")->SetActive(true);
     RunFrames();
-    // What could not be created gets no other hook, and goes.
-    EXPECT_THAT(TakeCalls(), ElementsAre("Root create", "Bad create", "Root begin", "Bad teardown in "));
-    EXPECT_THAT(TakeErrors(), ElementsAre("from create", HasSubstr("from teardown")));
-    EXPECT_THAT(root->Find("Bad")->Components(), IsEmpty());
+    // What could not be created gets no other hook but its teardown.
+    EXPECT_THAT(TakeCalls(), ElementsAre("Root create", "Bad create", "Root begin"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("from create"));
+    EXPECT_FALSE(root->Find("Bad")->Components().front()->IsEnabled());
 
     Destroy(root);
     RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("from teardown")));
     EXPECT_EQ(scenes::Find("Root"), nullptr);
 }
 
