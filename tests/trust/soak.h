@@ -2,6 +2,7 @@
 // follow from one seed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +52,9 @@ inline constexpr const char* kSavesFolder = "phone/com.pipeloom.game/";
 // `work` throws or fails an expectation.
 pid_t StartChild(const std::function<void()>& work);
 bool EndsWell(pid_t child);
+// Empty when it ends well in time; else how it ended: "fails", "ends by signal 11", or "hangs", when it is
+// killed after `limit`.
+std::string EndingOf(pid_t child, std::chrono::seconds limit);
 
 // A value that children write and their parent reads.
 template <class T>

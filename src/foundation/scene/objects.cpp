@@ -70,12 +70,7 @@ engine::Object* CreateTouchResponder(const std::string& a_oName, const CCloneOri
                                      engine::Object* a_oParent, engine::Vec3 a_stSize, engine::Vec3 a_stPos,
                                      engine::Color a_stColor) {
     engine::Object* oObj = CreateCloneObj(a_oName, a_oOrigin, a_oParent);
-    auto* oImg = oObj->GetInChildren<engine::Image>();
-    if (!oImg) {
-        RemoveObj(oObj);
-        throw engine::Error(a_oOrigin.Template()->FileName() + ": a touch responder needs an image");
-    }
-    oImg->SetColor(a_stColor);
+    RequireOnClone<engine::Image>(oObj)->SetColor(a_stColor);
 
     engine::Rect& oRect = oObj->EnsureRect();
     oRect.SetPivot(KCDefine::B_ANCHOR_MID_CENTER);

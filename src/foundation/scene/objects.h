@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets/required.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_pool.h"
 
@@ -61,24 +62,36 @@ engine::Object* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a
                                engine::Object* a_oParent, bool a_bIsStayWorldState = false);
 
 // The clone's first component of the type, or null.
+// The first `T` on or below a new clone. Without one, the clone is discarded and the error names its
+// template.
+template <class T>
+T* RequireOnClone(engine::Object* a_oObj) {
+    T* oComponent = a_oObj->GetInChildren<T>();
+    if (!oComponent) {
+        engine::Discard(a_oObj);
+        engine::RequireComponent<T>(*a_oObj);
+    }
+    return oComponent;
+}
+
 template <class T>
 T* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent,
                   engine::Vec3 a_stScale, engine::Vec3 a_stAngle, engine::Vec3 a_stPos,
                   bool a_bIsStayWorldState = false) {
-    return CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stScale, a_stAngle, a_stPos, a_bIsStayWorldState)
-        ->GetInChildren<T>();
+    return RequireOnClone<T>(
+        CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stScale, a_stAngle, a_stPos, a_bIsStayWorldState));
 }
 
 template <class T>
 T* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent,
                   engine::Vec3 a_stPos, bool a_bIsStayWorldState = false) {
-    return CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stPos, a_bIsStayWorldState)->GetInChildren<T>();
+    return RequireOnClone<T>(CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stPos, a_bIsStayWorldState));
 }
 
 template <class T>
 T* CreateCloneObj(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent,
                   bool a_bIsStayWorldState = false) {
-    return CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_bIsStayWorldState)->GetInChildren<T>();
+    return RequireOnClone<T>(CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_bIsStayWorldState));
 }
 
 // A centred layer. The template has an image.

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "framework/core/component.h"
+#include "platform/scene/object.h"
 
 std::string GetClassName(const std::type_info& a_oType);
 
@@ -14,7 +15,14 @@ class CSingleton : public CComponent {
 public:
     static T& Inst() {
         if (!m_tInst) {
-            m_tInst = engine::Object::Create(GetClassName(typeid(T)))->template Add<T>();
+            engine::Object* oObj = engine::Object::Create(GetClassName(typeid(T)));
+            try {
+                m_tInst = oObj->template Add<T>();
+            } catch (...) {
+                m_tInst = nullptr;
+                engine::Discard(oObj);
+                throw;
+            }
         }
         return *m_tInst;
     }

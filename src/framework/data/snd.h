@@ -1,13 +1,14 @@
 #pragma once
 
 #include "framework/core/component.h"
+#include "platform/assets/required.h"
 #include "platform/audio/audio_source.h"
 
 // One voice: the audio source on or below its object.
 class CSnd : public CComponent {
 public:
     void OnCreate() override {
-        m_oAudioSrc = GetObject()->GetInChildren<engine::AudioSource>();
+        m_oAudioSrc = engine::RequireComponent<engine::AudioSource>(*GetObject());
         m_oAudioSrc->SetPlaysOnBegin(false);
     }
 

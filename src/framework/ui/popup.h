@@ -12,7 +12,6 @@
 #include "foundation/scene/objects.h"
 #include "framework/core/component.h"
 #include "platform/base/clock.h"
-#include "platform/scene/lifecycle.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -28,13 +27,12 @@ public:
     static T* Create(const std::string& a_oName, const CCloneOrigin& a_oOrigin, engine::Object* a_oParent,
                      engine::Vec3 a_stPos = KCDefine::B_POS_POPUP) {
         const float fTimeScale = engine::clock::Scale();
-        engine::CreationScope oScope;
         engine::Object* oObj = nullptr;
         try {
+            // A clone that fails at its creation is undone as a whole.
             oObj = CFactory::CreateCloneObj(a_oName, a_oOrigin, a_oParent, a_stPos);
-            oScope.Check();
         } catch (...) {
-            Abandon(oObj, fTimeScale);
+            Abandon(nullptr, fTimeScale);
             throw;
         }
         if (T* oPopup = oObj->GetInChildren<T>()) {

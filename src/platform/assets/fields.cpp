@@ -14,15 +14,17 @@ namespace {
 
 constexpr std::string_view kPalettePath = "Settings/Palette";
 
-// "File.json: Contents/OKBtn/Image/color", with "[2]" for a place in a list.
+// "File.json: Contents/OKBtn (from Prefabs/Kit/PrimaryBtn.json)/Image/color", with "[2]" for a place in a
+// list.
 std::string Describe(const Spot& spot) {
+    const std::string origin = spot.origin.empty() ? "" : fmt::format(" (from {})", spot.origin);
     if (!spot.outer) {
-        return std::string(spot.name);
+        return fmt::format("{}{}", spot.name, origin);
     }
     if (spot.name.empty()) {
-        return fmt::format("{}[{}]", Describe(*spot.outer), spot.index);
+        return fmt::format("{}[{}]{}", Describe(*spot.outer), spot.index, origin);
     }
-    return fmt::format("{}{}{}", Describe(*spot.outer), spot.outer->outer ? "/" : ": ", spot.name);
+    return fmt::format("{}{}{}{}", Describe(*spot.outer), spot.outer->outer ? "/" : ": ", spot.name, origin);
 }
 
 template <class Vector>

@@ -27,6 +27,8 @@ struct Spot {
     Object* object = nullptr;
     // The position in a list, for a spot without a name.
     std::size_t index = 0;
+    // The templates that the object of this spot is built from, when it is built from any.
+    std::string_view origin;
 
     Spot Inner(std::string_view inner_name) const { return {this, inner_name, object}; }
     [[noreturn]] void Fail(std::string_view problem) const;
@@ -59,6 +61,14 @@ public:
             ReadValue(*value, target);
         }
         return value.has_value();
+    }
+
+    // The same, for a field that the reader cannot do without.
+    template <class T>
+    void ReadRequired(std::string_view key, T& target) {
+        if (!Read(key, target)) {
+            Fail(std::string(key) + " is missing");
+        }
     }
 
     // One of a few words.

@@ -94,6 +94,9 @@ void ForEach(const Value& description, std::string_view key, Visit visit) {
     for (auto each = list->begin(); each != list->end(); ++each, ++index) {
         Spot spot = description.spot.Inner(list->is_object() ? each.key() : DescribedName(*each));
         spot.index = index;
+        if (key == "children") {
+            spot.origin = DescribedOrigin(*each);
+        }
         visit(index, Value{*each, spot});
     }
 }
@@ -108,6 +111,9 @@ void Assemble(Object& object, const Value& description) {
         object.SetActive(active);
     }
     Place(object, fields);
+    if (const auto origin = fields.Take("template")) {
+        object.SetSource(std::string(origin->Text()));
+    }
     fields.Take("components");
     fields.Take("children");
     fields.RejectUnread();
@@ -140,11 +146,18 @@ void ReadComponents(Object& object, Value description) {
             [&](std::size_t index, const Value& child) { ReadComponents(*object.Children()[index], child); });
 }
 
+// "Prefabs/Global/G_X.json (from Prefabs/Kit/Popup.json)"
+std::string Sourced(const std::string& file, std::string_view origin) {
+    return origin.empty() ? file : file + " (from " + std::string(origin) + ")";
+}
+
 Object& BuildDormant(const Template& origin, Scene& scene) {
     Object& root = *Lifecycle::CreateDormant(origin.Name(), nullptr, &scene);
     try {
-        const Value description{origin.Json(), {.name = origin.FileName()}};
+        const Value description{origin.Json(),
+                                {.name = origin.FileName(), .origin = DescribedOrigin(origin.Json())}};
         Assemble(root, description);
+        root.SetSource(Sourced(origin.FileName(), DescribedOrigin(origin.Json())));
         ReadComponents(root, description);
     } catch (...) {
         Lifecycle::DestroyNow({&root});
@@ -163,12 +176,16 @@ Template::Template(std::string path, const resources::File& file) : DataAsset(st
 
 Object* Template::Clone() const {
     Object& root = BuildDormant(*this, *scenes::Active());
-    Lifecycle::Refresh(root);
+    Lifecycle::CreateWhole(root);
     return &root;
 }
 
 void Template::BuildScene(Scene& scene) const {
-    Lifecycle::Dissolve(BuildDormant(*this, scene));
+    Object& root = BuildDormant(*this, scene);
+    for (Object* child : root.Children()) {
+        child->SetSource(Sourced(file_name_, child->Source()));
+    }
+    Lifecycle::Dissolve(root);
 }
 
 Vec2 Template::Size() const {

@@ -15,7 +15,7 @@ public:
     Template(std::string path, const resources::File& file);
 
     // A new root of the active scene. It is fully built before any `OnCreate` runs, and those run inside this
-    // call, children before parents. After an error in the file nothing is left of it.
+    // call, children before parents. After an error in the file, or in an `OnCreate`, nothing is left of it.
     Object* Clone() const;
 
     // Its root's children as roots of `scene`, dormant: no hook has run on them.

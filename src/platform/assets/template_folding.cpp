@@ -86,13 +86,19 @@ void StartFromTemplate(Json& target, const Value& path) {
     if (!origin) {
         return;
     }
+    std::string files = origin->FileName();
+    if (const std::string_view more = DescribedOrigin(origin->Json()); !more.empty()) {
+        files.append(", ").append(more);
+    }
     if (target.empty()) {
         target = origin->Json();
-        return;
+    } else {
+        Json unnamed = origin->Json();
+        unnamed.erase("name");
+        unnamed.erase("template");
+        Merge(target, {unnamed, path.spot});
     }
-    Json unnamed = origin->Json();
-    unnamed.erase("name");
-    Merge(target, {unnamed, path.spot});
+    target["template"] = files;
 }
 
 void Merge(Json& target, const Value& description) {
@@ -112,7 +118,10 @@ void Merge(Json& target, const Value& description) {
             target[key] = json;
         }
     }
-    if (const auto overrides = fields.Take("overrides")) {
+    if (auto overrides = fields.Take("overrides")) {
+        // What they change may have come with the templates.
+        const std::string origin(DescribedOrigin(target));
+        overrides->spot.origin = origin;
         ApplyOverrides(target, *overrides);
     }
 }
@@ -129,6 +138,12 @@ std::string_view DescribedName(const Json& description) {
     const auto name = description.find("name");
     return name != description.end() && name->is_string() ? name->get_ref<const std::string&>()
                                                           : std::string_view();
+}
+
+std::string_view DescribedOrigin(const Json& description) {
+    const auto origin = description.find("template");
+    return origin != description.end() && origin->is_string() ? origin->get_ref<const std::string&>()
+                                                              : std::string_view();
 }
 
 }  // namespace engine

@@ -4,10 +4,14 @@
 
 namespace engine {
 
-// The description with every "template" and "overrides" in it carried out.
+// The description with every "template" and "overrides" in it carried out. Where an object started from
+// templates, its "template" then names their files: "Prefabs/Kit/PrimaryBtn.json, Prefabs/Kit/Btn.json".
 nlohmann::ordered_json FoldTemplates(const Value& description);
 
 // The name that a description gives its object; empty when it gives none.
 std::string_view DescribedName(const nlohmann::ordered_json& description);
+
+// The files of the templates that a folded description started from; empty when none.
+std::string_view DescribedOrigin(const nlohmann::ordered_json& description);
 
 }  // namespace engine

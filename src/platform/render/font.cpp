@@ -1,12 +1,15 @@
 #include "platform/render/font.h"
 
+#include <fmt/core.h>
+
 #include "platform/assets/data_asset.h"
 #include "platform/assets/fields.h"
+#include "platform/base/error.h"
 #include "platform/render/face.h"
 
 namespace engine {
 
-Font::Font(std::string path, const resources::File& file) : Asset(std::move(path)) {
+Font::Font(std::string path, const resources::File& file) : Asset(std::move(path)), file_name_(file.name) {
     DataAsset(Path(), file).Read([&](Fields& fields) {
         fields.Read("faces", face_paths_);
         if (face_paths_.empty()) {
@@ -18,7 +21,11 @@ Font::Font(std::string path, const resources::File& file) : Asset(std::move(path
 std::shared_ptr<Face> Font::FaceFor(char32_t character) {
     for (std::size_t i = 0; i < face_paths_.size(); ++i) {
         if (i == faces_.size()) {
-            faces_.push_back(assets::Require<Face>(face_paths_[i]));
+            try {
+                faces_.push_back(assets::Require<Face>(face_paths_[i]));
+            } catch (const Error& error) {
+                throw Error(fmt::format("{}: faces[{}]: {}", file_name_, i, error.what()));
+            }
         }
         if (faces_[i]->Has(character)) {
             return faces_[i];

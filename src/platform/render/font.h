@@ -18,6 +18,7 @@ public:
     std::shared_ptr<Face> FaceFor(char32_t character);
 
 private:
+    std::string file_name_;
     std::vector<std::string> face_paths_;
     // The first few of those: a fallback is large, and is loaded when a character needs it.
     std::vector<std::shared_ptr<Face>> faces_;

@@ -30,7 +30,9 @@ public:
     // Takes the fields that a scene or template gives. All objects of that file exist; none is created yet.
     virtual void Read(Fields& /*fields*/) {}
 
-    // Once, when its object is first active in its tree, whether the component is enabled or not.
+    // Once, when its object is first active in its tree, whether the component is enabled or not. If it
+    // throws, the component is disabled and its routines end, and the clone or `Add` that it is part of
+    // fails.
     virtual void OnCreate() {}
     // Whenever `IsRunning` changes.
     virtual void OnEnable() {}

@@ -1,5 +1,8 @@
 #include "platform/scene/lifecycle.h"
 
+#include <exception>
+#include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/base/lasting.h"
@@ -18,26 +21,11 @@ struct World {
     std::vector<Handle<Component>> on_after_frame;
     std::vector<Handle<Component>> doomed_components;
     std::vector<Handle<Object>> doomed_objects;
-    // Where the innermost creation scope keeps its failure.
-    std::exception_ptr* creation_failure = nullptr;
+    // While a whole root is created: the first `OnCreate` that failed in it, which is not logged.
+    std::optional<std::exception_ptr> creation_failure;
 };
 
 }  // namespace
-
-CreationScope::CreationScope() : outer_(std::exchange(Lasting<World>().creation_failure, &failure_)) {}
-
-CreationScope::~CreationScope() {
-    Lasting<World>().creation_failure = outer_;
-    if (failure_) {
-        Contain([&] { std::rethrow_exception(failure_); });
-    }
-}
-
-void CreationScope::Check() {
-    if (failure_) {
-        std::rethrow_exception(std::exchange(failure_, nullptr));
-    }
-}
 
 Object* Lifecycle::CreateDormant(std::string name, Object* parent, Scene* scene) {
     std::unique_ptr<Object> owned(new Object(std::move(name), scene));
@@ -107,16 +95,40 @@ void Lifecycle::Refresh(Component& component) {
     Contain([&] { running ? component.OnEnable() : component.OnDisable(); });
 }
 
+// A component that could not be made whole would fail again in every later hook and routine. It stays, as
+// callbacks that it has left may still reach it.
 void Lifecycle::Create(Component& component) {
     try {
         component.OnCreate();
     } catch (...) {
-        std::exception_ptr* const kept = Lasting<World>().creation_failure;
-        if (kept && !*kept) {
-            *kept = std::current_exception();
-        } else {
+        component.enabled_ = false;
+        routines::Drop(component);
+        auto& failure = Lasting<World>().creation_failure;
+        if (!failure) {
             LogCurrentException();
+        } else if (!*failure) {
+            *failure = std::current_exception();
         }
+    }
+}
+
+std::exception_ptr Lifecycle::FirstCreationFailure(const std::function<void()>& refresh) {
+    auto& failure = Lasting<World>().creation_failure;
+    const auto outer = std::exchange(failure, std::exception_ptr());
+    refresh();
+    return *std::exchange(failure, outer);
+}
+
+void Lifecycle::CreateWhole(Object& root) {
+    if (const std::exception_ptr failure = FirstCreationFailure([&] { Refresh(root); })) {
+        Discard(&root);
+        std::rethrow_exception(failure);
+    }
+}
+
+void Lifecycle::CreateWhole(Component& component) {
+    if (const std::exception_ptr failure = FirstCreationFailure([&] { Refresh(component); })) {
+        std::rethrow_exception(failure);
     }
 }
 

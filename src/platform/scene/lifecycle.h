@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,24 +12,6 @@
 namespace engine {
 
 class Scene;
-
-// While one stands, the first exception that leaves an `OnCreate` is kept for it instead of being logged, so
-// that what is being made can fail as a whole. They nest: each keeps what comes while it is the innermost.
-class CreationScope {
-public:
-    CreationScope();
-    CreationScope(const CreationScope&) = delete;
-    CreationScope& operator=(const CreationScope&) = delete;
-    // Logs what was kept and not thrown.
-    ~CreationScope();
-
-    // Throws what was kept, if anything.
-    void Check();
-
-private:
-    std::exception_ptr failure_;
-    std::exception_ptr* outer_;
-};
 
 class Lifecycle {
 public:
@@ -41,6 +24,11 @@ public:
     // Brings the hooks up to date after a change of activity, parent or enabling.
     static void Refresh(Object& object);
     static void Refresh(Component& component);
+    // Refreshes a new root. If an `OnCreate` in it throws, the root is discarded and the exception comes out
+    // of this call, once every other hook of the refresh has run.
+    static void CreateWhole(Object& root);
+    // The same for a new component.
+    static void CreateWhole(Component& component);
 
     // The passes of a frame.
     static void BeginNewComponents();
@@ -65,6 +53,7 @@ public:
 
 private:
     static void Create(Component& component);
+    static std::exception_ptr FirstCreationFailure(const std::function<void()>& refresh);
     static std::vector<Component*> CreatedComponents(const std::vector<Object*>& objects);
     static void MarkActivity(Object& object, bool active, std::vector<Object*>& changed);
     static void RunPass(std::vector<Handle<Component>>& components, void (Component::*hook)(),

@@ -126,7 +126,7 @@ Rect& Object::EnsureRect() {
 Component* Object::Add(std::unique_ptr<Component> component) {
     Component* added = components_.emplace_back(std::move(component)).get();
     added->object_ = this;
-    Lifecycle::Refresh(*added);
+    Lifecycle::CreateWhole(*added);
     return added;
 }
 

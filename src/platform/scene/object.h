@@ -26,6 +26,11 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     // The names from its root down, joined by "/".
     std::string Path() const;
+    // The files that its description comes from, on an object that begins one: the scene or template that was
+    // built, or the templates that an object in it started from. Empty on the others and on objects made in
+    // code.
+    const std::string& Source() const { return source_; }
+    void SetSource(std::string source) { source_ = std::move(source); }
 
     bool IsActive() const { return active_; }
     bool IsActiveInTree() const { return active_in_tree_; }
@@ -54,7 +59,8 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    // On an object that is active in its tree, `OnCreate` runs inside this call.
+    // On an object that is active in its tree, `OnCreate` runs inside this call; if it throws, so does this,
+    // and the component is destroyed.
     template <class T>
     T* Add() {
         return static_cast<T*>(Add(std::make_unique<T>()));
@@ -124,6 +130,7 @@ private:
     void Notify(void (Component::*hook)());
 
     std::string name_;
+    std::string source_;
     Scene* root_scene_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

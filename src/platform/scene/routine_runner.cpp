@@ -98,6 +98,12 @@ void DropOrphans() {
     }
 }
 
+void Drop(const Component& owner) {
+    for (Run& run : Lasting<Runner>().runs) {
+        run.ended = run.ended || run.owner.Get() == &owner;
+    }
+}
+
 void ResumeTimedWaits() {
     ResumeAll([](const Run& run) { return run.deadline && run.deadline->HasPassed(); });
 }

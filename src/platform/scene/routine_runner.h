@@ -13,6 +13,8 @@ void Start(Component& owner, Routine routine);
 
 // Drops the routines whose owner is gone, or on an object that is no longer active.
 void DropOrphans();
+// Drops the routines of that owner.
+void Drop(const Component& owner);
 
 void ResumeTimedWaits();
 void ResumeEndOfFrameWaits();

@@ -4,6 +4,7 @@
 
 #include "platform/assets/component_types.h"
 #include "platform/assets/fields.h"
+#include "platform/assets/required.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/error.h"
 #include "platform/scene/scene.h"
@@ -27,9 +28,21 @@ struct Sample final : Component {
     Handle<Object> target;
 };
 
+// It cannot do without its child "Part", or without "count".
+struct Needy final : Component {
+    void Read(Fields& fields) override { fields.ReadRequired("count", count); }
+    void OnCreate() override { part = Require(GetObject()->Find("Part"), *GetObject(), "Part"); }
+
+    int count = 0;
+    Handle<Object> part;
+};
+
 class TemplateTest : public test::EngineTest {
 protected:
-    TemplateTest() { RegisterComponent<Sample>("Sample"); }
+    TemplateTest() {
+        RegisterComponent<Sample>("Sample");
+        RegisterComponent<Needy>("Needy");
+    }
 };
 
 TEST_F(TemplateTest, BuiltFromOthersWithOverridesAndItsOwnReferences) {
@@ -73,6 +86,39 @@ TEST_F(TemplateTest, FaultNamesTheFileAndTheSpotAndLeavesNothingBehind) {
                     ThrowsMessage<Error>(HasSubstr(message)));
         EXPECT_EQ(scenes::Find("X"), nullptr) << message;
     }
+}
+
+// A fault in a part that came with a template names that template too, and what needs a part is named at
+// once.
+TEST_F(TemplateTest, FaultInATemplateNamesItAndWhereItIsUsed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"components": {"Sample": {"count": "1"}}})",
+         "Outer.json: A (from Row.json)/Sample/count: expected a"},
+        {R"({"components": {"Needy": {}}, "children": [{"name": "Part"}]})",
+         "Outer.json: A (from Row.json)/Needy: count is missing"},
+        {R"({"components": {"Needy": {"count": 1}}})", "Outer.json: A (from Row.json): Part is missing"},
+        {R"({"children": [{"name": "Trap", "components": {"Needy": {"count": 1}}}]})",
+         "Outer.json: A (from Row.json)/Trap: Part is missing"},
+    };
+    for (const auto& [row, message] : cases) {
+        AddAsset("Row.json", row);
+        AddAsset("Outer.json", R"({"children": [{"name": "A", "template": "Row"}]})");
+        assets::UnloadUnused();
+        RunFrames();
+        EXPECT_THAT([] { assets::Require<Template>("Outer")->Clone(); },
+                    ThrowsMessage<Error>(HasSubstr(message)));
+        RunFrames();
+        EXPECT_EQ(scenes::Find("A"), nullptr) << message;
+    }
+    EXPECT_THAT([] { assets::Require<Template>("Row")->Clone(); },
+                ThrowsMessage<Error>("Row.json: Trap: Part is missing"));
+
+    AddAsset("Plain.json", R"({"name": "Plain"})");
+    AddAsset("Over.json",
+             R"({"children": [{"name": "A", "template": "Plain", "overrides": {"Label": {}}}]})");
+    EXPECT_THAT(
+        [] { assets::Require<Template>("Over")->Clone(); },
+        ThrowsMessage<Error>("Over.json: A/overrides (from Plain.json)/Label: there is no such object"));
 }
 
 TEST_F(TemplateTest, ResourcePathCannotLeaveTheAssetFolders) {

@@ -82,15 +82,34 @@ TEST_F(LifecycleTest, HandleGoesNullAtTheEndOfTheFrameAndStaysSo) {
 }
 
 TEST_F(LifecycleTest, ExceptionEndsOnlyItsHook) {
-    Build(R"({"name": "Root", "components": {"Probe": {}}, "children": [
-        {"name": "Bad", "components": {"Probe": {"throws": true}}}]})")
-        ->Find("Bad")
-        ->SetActive(false);
-    EXPECT_THAT(TakeCalls(), ElementsAre("Bad create", "Root create"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("from create"));
-
-    Destroy(scenes::Find("Root"));
+    Object* root = Build(R"({"name": "Root", "components": {"Probe": {}}, "children": [
+        {"name": "Bad", "active": false, "components": {"Probe": {"throws": true}}}]})");
+    root->Find("Bad")->SetActive(true);
+    root->Find("Bad")->SetActive(false);
+    root->Find("Bad")->SetActive(true);
     RunFrames();
+    // What could not be created gets no other hook but its teardown.
+    EXPECT_THAT(TakeCalls(), ElementsAre("Root create", "Bad create", "Root begin"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("from create"));
+    EXPECT_FALSE(root->Find("Bad")->Components().front()->IsEnabled());
+
+    Destroy(root);
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("from teardown")));
+    EXPECT_EQ(scenes::Find("Root"), nullptr);
+}
+
+// A clone that cannot be made whole is not left half made.
+TEST_F(LifecycleTest, ACloneWhoseCreationFailsIsUndone) {
+    EXPECT_THAT(
+        [&] {
+            Build(R"({"name": "Root", "components": {"Probe": {}}, "children": [
+            {"name": "Bad", "components": {"Probe": {"throws": true}}}]})");
+        },
+        testing::ThrowsMessage<Error>("from create"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("Bad create", "Root create"));
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("Bad teardown in ", "Root teardown in "));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("from teardown")));
     EXPECT_EQ(scenes::Find("Root"), nullptr);
 }

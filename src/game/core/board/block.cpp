@@ -5,14 +5,17 @@
 #include "foundation/scene/search.h"
 #include "game/core/board/board_define.h"
 #include "game/core/board/board_look.h"
+#include "platform/assets/required.h"
 
 namespace Pipeloom {
 
 void CBlock::OnCreate() {
     CComponent::OnCreate();
-    m_oFocus = CExtension::ExFindComponent<CFocus>(GetObject(), KDefine::E_OBJ_N_B_FOCUS);
-    m_oBlockSprite =
-        CExtension::ExFindComponent<engine::SpriteRenderer>(GetObject(), KDefine::E_OBJ_N_B_BLOCK_SPRITE);
+    m_oFocus = engine::Require(CExtension::ExFindComponent<CFocus>(GetObject(), KDefine::E_OBJ_N_B_FOCUS),
+                               *GetObject(), KDefine::E_OBJ_N_B_FOCUS);
+    m_oBlockSprite = engine::Require(
+        CExtension::ExFindComponent<engine::SpriteRenderer>(GetObject(), KDefine::E_OBJ_N_B_BLOCK_SPRITE),
+        *GetObject(), KDefine::E_OBJ_N_B_BLOCK_SPRITE);
 }
 
 void CBlock::OnTeardown() {

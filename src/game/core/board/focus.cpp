@@ -4,12 +4,13 @@
 #include "foundation/scene/animations.h"
 #include "foundation/scene/rendering.h"
 #include "game/core/board/board_define.h"
+#include "platform/assets/required.h"
 
 namespace Pipeloom {
 
 void CFocus::OnCreate() {
     CComponent::OnCreate();
-    m_oFocusSprite = GetObject()->GetInChildren<engine::SpriteRenderer>();
+    m_oFocusSprite = engine::RequireComponent<engine::SpriteRenderer>(*GetObject());
     m_oFocusSprite->GetObject()->GetTransform().SetLocalScale(KDefine::E_SCALE_FOCUS_OFF);
 }
 

@@ -1,12 +1,18 @@
 #include "game/core/board/target_mark.h"
 
+#include "foundation/values/format.h"
 #include "game/core/board/block.h"
+#include "game/core/board/board_define.h"
 #include "platform/assets/fields.h"
 
 namespace Pipeloom {
 
 void CTargetMark::Read(engine::Fields& a_oFields) {
-    a_oFields.Read("spriteList", m_oSpriteList);
+    a_oFields.ReadRequired("spriteList", m_oSpriteList);
+    if (m_oSpriteList.size() != KDefine::E_MAX_NUM_TARGETS) {
+        a_oFields.Fail(CFunc::Format("spriteList needs a sprite for each of the {0} colours",
+                                     KDefine::E_MAX_NUM_TARGETS));
+    }
 }
 
 void CTargetMark::OnBegin() {

@@ -14,6 +14,7 @@
 #include "game/core/records/game_info_storage.h"
 #include "game/screens/helpers/widgets.h"
 #include "platform/assets/fields.h"
+#include "platform/assets/required.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void CSubGameSceneManager::SetupAwake() {
     SetupTopMenuUIs();
     SetupBottomMenuUIs();
 
-    m_oBGTouchDispatcher = m_oBGTouchResponder->GetInChildren<CTouchDispatcher>();
+    m_oBGTouchDispatcher = engine::RequireComponent<CTouchDispatcher>(*m_oBGTouchResponder);
     AccessExtension::ExSetBeginCallback(m_oBGTouchDispatcher,
                                         engine::Bind(this, &CSubGameSceneManager::OnTouchBegin));
     AccessExtension::ExSetMoveCallback(m_oBGTouchDispatcher,

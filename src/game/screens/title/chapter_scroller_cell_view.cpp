@@ -11,23 +11,33 @@
 #include "game/screens/helpers/access.h"
 #include "game/screens/helpers/widgets.h"
 #include "platform/assets/fields.h"
+#include "platform/assets/required.h"
 
 using CExtension::ExFindComponent;
 
+namespace {
+
+template <class T>
+T* FindPart(engine::Object* a_oObj, const char* a_oName) {
+    return engine::Require(ExFindComponent<T>(a_oObj, a_oName), *a_oObj, a_oName);
+}
+
+}  // namespace
+
 void CChapterScrollerCellView::Read(engine::Fields& a_oFields) {
-    a_oFields.Read("lockUIs", m_oLockUIs);
-    a_oFields.Read("gaugeUIs", m_oGaugeUIs);
+    a_oFields.ReadRequired("lockUIs", m_oLockUIs);
+    a_oFields.ReadRequired("gaugeUIs", m_oGaugeUIs);
 }
 
 void CChapterScrollerCellView::OnCreate() {
-    m_oNameText = ExFindComponent<engine::Text>(GetObject(), "NameText");
-    m_oDescText = ExFindComponent<engine::Text>(GetObject(), "DescText");
-    m_oNumStarsText = ExFindComponent<engine::Text>(GetObject(), KDefine::TS_OBJ_N_NUM_STARS_TEXT);
-    m_oNumStarsStateText = ExFindComponent<engine::Text>(GetObject(), "NumStarsStateText");
-    m_oBlindImg = ExFindComponent<engine::Image>(GetObject(), "BlindImg");
-    m_oGaugeHandler = ExFindComponent<CGaugeHandler>(GetObject(), "GaugeUIs");
+    m_oNameText = FindPart<engine::Text>(GetObject(), "NameText");
+    m_oDescText = FindPart<engine::Text>(GetObject(), "DescText");
+    m_oNumStarsText = FindPart<engine::Text>(GetObject(), KDefine::TS_OBJ_N_NUM_STARS_TEXT);
+    m_oNumStarsStateText = FindPart<engine::Text>(GetObject(), "NumStarsStateText");
+    m_oBlindImg = FindPart<engine::Image>(GetObject(), "BlindImg");
+    m_oGaugeHandler = FindPart<CGaugeHandler>(GetObject(), "GaugeUIs");
 
-    m_oSelBtn = CExtension::ExGetComponent<engine::Button>(GetObject());
+    m_oSelBtn = engine::RequireComponent<engine::Button>(*GetObject());
     CExtension::ExSetDisableColor(m_oSelBtn, KCDefine::U_COLOR_NORM);
     CExtension::ExAddListener(m_oSelBtn, [this] { OnTouchSelBtn(); });
 }

@@ -20,6 +20,7 @@
 #include "game/screens/settings/settings_popup.h"
 #include "game/screens/store/store_contents.h"
 #include "platform/assets/fields.h"
+#include "platform/assets/required.h"
 
 using CExtension::ExFindComponent;
 
@@ -27,8 +28,13 @@ namespace {
 
 constexpr const char* OBJ_N_VER_TEXT = "VerText";
 
+template <class T>
+T* FindPart(engine::Object* a_oUIs, const char* a_oName) {
+    return engine::Require(ExFindComponent<T>(a_oUIs, a_oName), *a_oUIs, a_oName);
+}
+
 engine::Button* SetupBtn(engine::Object* a_oUIs, const char* a_oName, std::function<void()> a_oCallback) {
-    auto* oBtn = ExFindComponent<engine::Button>(a_oUIs, a_oName);
+    auto* oBtn = FindPart<engine::Button>(a_oUIs, a_oName);
     CExtension::ExAddListener(oBtn, std::move(a_oCallback));
     return oBtn;
 }
@@ -36,12 +42,12 @@ engine::Button* SetupBtn(engine::Object* a_oUIs, const char* a_oName, std::funct
 }  // namespace
 
 void CSubTitleSceneManager::Read(engine::Fields& a_oFields) {
-    a_oFields.Read("titleUIs", m_oTitleUIs);
-    a_oFields.Read("levelUIs", m_oLevelUIs);
-    a_oFields.Read("topMenuUIs", m_oTopMenuUIs);
-    a_oFields.Read("levelTopMenuUIs", m_oLevelTopMenuUIs);
-    a_oFields.Read("bottomMenuUIs", m_oBottomMenuUIs);
-    a_oFields.Read("contentsBottomMenuUIs", m_oContentsBottomMenuUIs);
+    a_oFields.ReadRequired("titleUIs", m_oTitleUIs);
+    a_oFields.ReadRequired("levelUIs", m_oLevelUIs);
+    a_oFields.ReadRequired("topMenuUIs", m_oTopMenuUIs);
+    a_oFields.ReadRequired("levelTopMenuUIs", m_oLevelTopMenuUIs);
+    a_oFields.ReadRequired("bottomMenuUIs", m_oBottomMenuUIs);
+    a_oFields.ReadRequired("contentsBottomMenuUIs", m_oContentsBottomMenuUIs);
 }
 
 void CSubTitleSceneManager::OnCreate() {
@@ -110,9 +116,9 @@ void CSubTitleSceneManager::SetupAwake() {
     SetupBtn(m_oTitleUIs, KDefine::TS_OBJ_N_PLAY_BTN, [this] { OnTouchPlayBtn(); });
     SetupLevelUIs();
     SetupMenuUIs();
-    SubUIsBase()->GetInChildren<CStoreContents>()->Init(
-        {Access::GetStoreProductInfos()},
-        Factory::MakeStoreCallbacks(engine::Bind(this, &CSubTitleSceneManager::UpdateUIsState)));
+    engine::RequireComponent<CStoreContents>(*SubUIsBase())
+        ->Init({Access::GetStoreProductInfos()},
+               Factory::MakeStoreCallbacks(engine::Bind(this, &CSubTitleSceneManager::UpdateUIsState)));
     SetupVerText();
     SetupContentsPageView();
 }
@@ -120,12 +126,11 @@ void CSubTitleSceneManager::SetupAwake() {
 void CSubTitleSceneManager::SetupMenuUIs() {
     const auto oShower = [this](EContentsType a_eType) { return [this, a_eType] { ShowContents(a_eType); }; };
 
-    m_oTMUIsNumCoinsText = ExFindComponent<engine::Text>(m_oTopMenuUIs, KDefine::TS_OBJ_N_NUM_COINS_TEXT);
-    m_oTMUIsNumStarsText = ExFindComponent<engine::Text>(m_oTopMenuUIs, KDefine::TS_OBJ_N_NUM_STARS_TEXT);
+    m_oTMUIsNumCoinsText = FindPart<engine::Text>(m_oTopMenuUIs, KDefine::TS_OBJ_N_NUM_COINS_TEXT);
+    m_oTMUIsNumStarsText = FindPart<engine::Text>(m_oTopMenuUIs, KDefine::TS_OBJ_N_NUM_STARS_TEXT);
     SetupBtn(m_oTopMenuUIs, KDefine::TS_OBJ_N_TM_UIS_STORE_BTN, oShower(EContentsType::STORE));
 
-    m_oLTMUIsLevelText =
-        ExFindComponent<engine::Text>(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_LEVEL_TEXT);
+    m_oLTMUIsLevelText = FindPart<engine::Text>(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_LEVEL_TEXT);
     m_oLTMUIsPrevBtn =
         SetupBtn(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_PREV_BTN, [this] { TurnLevelPage(-1); });
     m_oLTMUIsNextBtn =
@@ -156,7 +161,7 @@ void CSubTitleSceneManager::SetupVerText() {
 }
 
 void CSubTitleSceneManager::SetupContentsPageView() {
-    m_oScrollSnap = ExFindComponent<engine::Pager>(SubUIsBase(), KDefine::TS_OBJ_N_PAGE_VIEW);
+    m_oScrollSnap = FindPart<engine::Pager>(SubUIsBase(), KDefine::TS_OBJ_N_PAGE_VIEW);
     m_oScrollSnap->SetStartingPage(static_cast<int>(m_eContentsType));
     m_oScrollSnap->PageChanged().Add([this] {
         OnChangePage(m_oScrollSnap);

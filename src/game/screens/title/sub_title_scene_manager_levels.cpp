@@ -16,6 +16,7 @@
 #include "game/screens/title/chapter_scroller_cell_view.h"
 #include "game/screens/title/level_btn.h"
 #include "game/screens/title/sub_title_scene_manager.h"
+#include "platform/assets/required.h"
 #include "platform/ui/layout.h"
 
 using CExtension::ExUniqueLevelIDToChapterID;
@@ -58,7 +59,8 @@ engine::ListCell* CSubTitleSceneManager::GetCellView(engine::ListView* a_oSender
 
 void CSubTitleSceneManager::SetupLevelUIs() {
     const auto oSetupScrollSnap = [this](const char* a_oName) {
-        auto* oScrollSnap = CExtension::ExFindComponent<engine::Pager>(m_oLevelUIs, a_oName);
+        auto* oScrollSnap = engine::Require(CExtension::ExFindComponent<engine::Pager>(m_oLevelUIs, a_oName),
+                                            *m_oLevelUIs, a_oName);
         oScrollSnap->PageChanged().Add([this] { UpdateUIsState(); });
         return oScrollSnap;
     };
@@ -70,8 +72,8 @@ void CSubTitleSceneManager::SetupLevelUIs() {
 }
 
 void CSubTitleSceneManager::SetupChapterPage() {
-    const engine::Handle<engine::ListView> oScroller = CExtension::ExGetComponent<engine::ListView>(
-        AddPage(m_oLUIsChapterScrollSnap, KDefine::TS_OBJ_P_L_UIS_CHAPTER_RECYCLE_VIEW));
+    const engine::Handle<engine::ListView> oScroller = engine::RequireComponent<engine::ListView>(
+        *AddPage(m_oLUIsChapterScrollSnap, KDefine::TS_OBJ_P_L_UIS_CHAPTER_RECYCLE_VIEW));
     oScroller->SetSource(this);
     m_oLUIsChapterScrollerList.push_back(oScroller);
     CExtension::ExLateCallFunc(
@@ -106,9 +108,14 @@ void CSubTitleSceneManager::SetupStagePageViewPage(engine::Object* a_oPageUIs, i
     const int nNumLevels = CLevelInfoTable::Inst().GetNumLevelInfos(nStageID, nChapterID);
     const int nNumClears = CGameInfoStorage::Inst().GetNumClearInfos(nStageID, nChapterID);
 
+    const auto oChild = [](const engine::Object* a_oParent, std::size_t a_nIdx) {
+        const auto& oChildren = a_oParent->Children();
+        return engine::Require(a_nIdx < oChildren.size() ? oChildren[a_nIdx] : nullptr, *a_oParent,
+                               CFunc::Format("child {0}", a_nIdx + 1));
+    };
     for (int i = 0; i < KDefine::TS_MAX_NUM_LEVELS_IN_PAGE; ++i) {
-        const engine::Object* oRow = a_oPageUIs->Children().at(i / KDefine::TS_MAX_NUM_LEVELS_IN_ROW);
-        engine::Object* oBtnObj = oRow->Children().at(i % KDefine::TS_MAX_NUM_LEVELS_IN_ROW);
+        const engine::Object* oRow = oChild(a_oPageUIs, i / KDefine::TS_MAX_NUM_LEVELS_IN_ROW);
+        engine::Object* oBtnObj = oChild(oRow, i % KDefine::TS_MAX_NUM_LEVELS_IN_ROW);
         const int nID = a_nPage * KDefine::TS_MAX_NUM_LEVELS_IN_PAGE + i;
 
         oBtnObj->SetActive(nID < nNumLevels);

@@ -24,15 +24,15 @@ struct Offer {
 };
 
 void ReadFields(Fields& fields, Currency& currency) {
-    fields.Read("code", currency.code);
-    fields.Read("countries", currency.countries);
-    fields.Read("prices", currency.prices);
+    fields.ReadRequired("code", currency.code);
+    fields.ReadRequired("countries", currency.countries);
+    fields.ReadRequired("prices", currency.prices);
 }
 
 void ReadFields(Fields& fields, Offer& offer) {
-    fields.Read("id", offer.id);
-    fields.Read("title", offer.title);
-    fields.Read("tier", offer.tier);
+    fields.ReadRequired("id", offer.id);
+    fields.ReadRequired("title", offer.title);
+    fields.ReadRequired("tier", offer.tier);
 }
 
 Currency ReadLocalCurrency(Fields& fields) {

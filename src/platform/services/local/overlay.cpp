@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/assets/required.h"
 #include "platform/assets/template.h"
 #include "platform/base/lasting.h"
 #include "platform/services/local/words.h"
@@ -23,7 +24,14 @@ public:
 
     static Overlay& Get() {
         if (!Existing()) {
-            Existing() = Clone("Overlay")->Add<Overlay>();
+            Object* root = Clone("Overlay");
+            for (const char* part : {"Spinner", "Wheel", "BannerSlot", "SheetSlot", "ToastSlot"}) {
+                if (!root->Find(part)) {
+                    Discard(root);
+                    FailMissing(*root, part);
+                }
+            }
+            Existing() = root->Add<Overlay>();
         }
         return *Existing();
     }
@@ -77,7 +85,7 @@ void ShowSpinner(bool shown) {
 void ShowToast(const std::string& text) {
     Discard(Overlay::Get().GetObject()->Find("SystemToast"));
     Object* toast = AddToOverlay("ToastSlot", "SystemToast");
-    toast->GetInChildren<Text>()->SetText(text);
+    RequireComponent<Text>(*toast)->SetText(text);
     Overlay::Get().StartRoutine(Expire(toast));
 }
 

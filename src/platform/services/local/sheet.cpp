@@ -1,7 +1,7 @@
 #include "platform/services/local/sheet.h"
 
+#include "platform/assets/required.h"
 #include "platform/base/contain.h"
-#include "platform/base/error.h"
 #include "platform/services/local/overlay.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -12,12 +12,8 @@ namespace {
 
 template <class T>
 T& Part(const Object& sheet, const std::string& name) {
-    const Object* object = sheet.Find(name);
-    T* part = object ? object->GetInChildren<T>(Search::kAll) : nullptr;
-    if (!part) {
-        throw Error("the template of " + sheet.Name() + " in Prefabs/Services lacks a working " + name);
-    }
-    return *part;
+    const Object& object = *Require(sheet.Find(name), sheet, name);
+    return *Require(object.GetInChildren<T>(Search::kAll), object, ComponentName(typeid(T)));
 }
 
 }  // namespace

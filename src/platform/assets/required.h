@@ -1,0 +1,43 @@
+// What a component cannot do without. Its creation hook asks for each part of its template that it needs, so
+// that a damaged file is named at once, and not by a failure at first use.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "platform/scene/object.h"
+
+namespace engine {
+
+// Where a built object stands: "Prefabs/Global/G_X.json: Contents/Icon (from Prefabs/Kit/Icon.json)", or
+// "Prefabs/Engine/E_Block.json:" for the root of a clone. For an object made in code, its path.
+std::string DescribeSpot(const Object& object);
+
+// "Prefabs/Engine/E_Block.json: BlockSprite is missing"
+[[noreturn]] void FailMissing(const Object& where, std::string_view part);
+
+// Hands back `found`, what a search on or below `where` found for the part of that name: a child, a
+// component, or anything else that tests false when there is none.
+template <class Part>
+Part Require(Part found, const Object& where, std::string_view part) {
+    if (!found) {
+        FailMissing(where, part);
+    }
+    return found;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// As files name it: "Image", "CSnd", "Pipeloom.CBlock".
+std::string ComponentName(const std::type_info& type);
+
+// The first `T` on or below `where`, as `Object::GetInChildren` finds it.
+template <class T>
+T* RequireComponent(const Object& where) {
+    return Require(where.GetInChildren<T>(), where, ComponentName(typeid(T)));
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "trust/asset_damage.h"
+
+#include <vector>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "trust/mutator.h"
+
+namespace trust {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A value of the tree, with its parent and what the parent calls it.
+struct Node {
+    Json* json;
+    Json* parent;
+    std::string key;
+    std::string pointer;
+};
+
+void ListNodes(Json& json, Json* parent, const std::string& key, const std::string& pointer,
+               std::vector<Node>& nodes) {
+    nodes.push_back({&json, parent, key, pointer});
+    if (json.is_object()) {
+        for (auto& [member, value] : json.items()) {
+            ListNodes(value, &json, member, pointer + '/' + member, nodes);
+        }
+    } else if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            ListNodes(json[i], &json, {}, fmt::format("{}/{}", pointer, i), nodes);
+        }
+    }
+}
+
+std::string Shown(const Json& json) {
+    std::string text = json.dump();
+    return text.size() > 60 ? text.substr(0, 57) + "..." : text;
+}
+
+Json OtherType(const Json& json, Dice& dice) {
+    if (json.is_string()) {
+        return dice.OneIn(2) ? Json(7) : Json::array();
+    }
+    if (json.is_number() || json.is_boolean()) {
+        return dice.OneIn(2) ? Json("seven") : Json::object();
+    }
+    if (json.is_array()) {
+        return dice.OneIn(2) ? Json::object() : Json("list");
+    }
+    return dice.OneIn(2) ? Json::array() : Json(1);
+}
+
+// "Images/UI/UI_Star" becomes "Images/UI/NoSuch_UI_Star"; "Contents" becomes "NoSuch_Contents".
+std::string UnknownName(const std::string& name) {
+    const std::size_t cut = name.rfind('/') + 1;
+    return name.substr(0, cut) + "NoSuch_" + name.substr(cut);
+}
+
+std::string DropKey(std::vector<Node>& nodes, Dice& dice) {
+    std::erase_if(nodes, [](const Node& node) { return !node.parent || !node.parent->is_object(); });
+    if (nodes.empty()) {
+        return {};
+    }
+    const Node& node = dice.Pick(nodes);
+    node.parent->erase(node.key);
+    return node.pointer;
+}
+
+std::string GiveWrongType(std::vector<Node>& nodes, Dice& dice) {
+    const Node& node = nodes[dice.Between(nodes.size() > 1 ? 1 : 0, nodes.size() - 1)];
+    Json other = OtherType(*node.json, dice);
+    const std::string detail =
+        fmt::format("{}: {} in place of {}", node.pointer, Shown(other), Shown(*node.json));
+    *node.json = std::move(other);
+    return detail;
+}
+
+// A new member of an object, or another text in place of one.
+std::string GiveUnknownName(std::vector<Node>& nodes, Dice& dice) {
+    std::erase_if(nodes, [](const Node& node) { return !node.json->is_object() && !node.json->is_string(); });
+    if (nodes.empty()) {
+        return {};
+    }
+    const Node& node = dice.Pick(nodes);
+    if (node.json->is_object()) {
+        const std::string name = node.key == "components" ? "CNoSuchComponent" : "noSuchField";
+        (*node.json)[name] = node.key == "components" ? Json::object() : Json(1);
+        return fmt::format("{}/{} added", node.pointer, name);
+    }
+    const std::string name = UnknownName(node.json->get<std::string>());
+    const std::string detail =
+        fmt::format("{}: \"{}\" in place of {}", node.pointer, name, Shown(*node.json));
+    *node.json = name;
+    return detail;
+}
+
+std::optional<Damage> DamageTree(const std::string& content, Dice& dice) {
+    Json root = Json::parse(content, nullptr, false, true);
+    if (root.is_discarded()) {
+        return std::nullopt;
+    }
+    std::vector<Node> nodes;
+    ListNodes(root, nullptr, {}, {}, nodes);
+    Damage damage;
+    switch (dice.Below(3)) {
+        case 0:
+            damage = {"key dropped", DropKey(nodes, dice)};
+            break;
+        case 1:
+            damage = {"wrong type", GiveWrongType(nodes, dice)};
+            break;
+        default:
+            damage = {"unknown name", GiveUnknownName(nodes, dice)};
+    }
+    if (damage.detail.empty()) {
+        return std::nullopt;
+    }
+    damage.content = root.dump(2);
+    return damage;
+}
+
+}  // namespace
+
+Damage DamageFile(const std::string& content, bool is_json, Dice& dice) {
+    const int roll = dice.Below(is_json ? 8 : 5);
+    if (roll == 0) {
+        return {"missing", {}, std::nullopt};
+    }
+    if (roll >= 3) {
+        if (!is_json) {
+            return {"garbled", {}, SpoilBytes(content, dice)};
+        }
+        if (auto damage = DamageTree(content, dice)) {
+            return *damage;
+        }
+    }
+    const std::size_t at = dice.OneIn(2) ? content.size() / 2 : dice.Below(content.size() + 1);
+    return {"cut", fmt::format("at byte {} of {}", at, content.size()), content.substr(0, at)};
+}
+
+}  // namespace trust

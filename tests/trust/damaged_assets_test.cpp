@@ -1,0 +1,210 @@
+// Someone edits a copy of the assets and damages one file. The game never ends by a signal or hangs, names
+// that file in every error it logs, and keeps the saves: as they were when the boot stops at its note, and
+// readable when the game goes on.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "app/start.h"
+#include "foundation/serialization/packed_val.h"
+#include "platform/host/device.h"
+#include "platform/host/error_notice.h"
+#include "platform/storage/files.h"
+#include "trust/asset_damage.h"
+#include "trust/player.h"
+
+namespace trust {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr auto kTimeLimit = std::chrono::seconds(300);
+constexpr int kMoves = 40;
+
+// What a launch tells its parent.
+struct Outcome {
+    int errors_named = 0;
+    bool held_up = false;
+    bool ended_at_note = false;
+};
+
+std::string KindOf(const fs::path& resource) {
+    const std::string path = resource.generic_string();
+    const std::string extension = resource.extension().string();
+    if (extension == ".json") {
+        return path.starts_with("Scenes/")                    ? "scene"
+               : path.starts_with("Prefabs/")                 ? "template"
+               : path.starts_with("Tables/Global/LevelInfo/") ? "level index"
+               : path.starts_with("Tables/")                  ? "JSON table"
+                                                              : "configuration";
+    }
+    return extension == ".csv"     ? "CSV table"
+           : extension == ".bytes" ? "level"
+           : extension == ".svg"   ? "picture"
+           : extension == ".wav"   ? "sound"
+           : extension == ".txt"   ? "text"
+                                   : "font";
+}
+
+// The levels that are played most: the first stage's first few, and each stage's first.
+bool IsFuzzed(const fs::path& resource) {
+    const std::string stem = resource.stem().string();
+    return resource.extension() != ".bytes" || stem.ends_with("0001") ||
+           stem.starts_with("G_LevelInfo_00000000");
+}
+
+std::map<fs::path, std::string> ReadFiles(const fs::path& folder) {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[entry.path().lexically_relative(folder)] = *engine::ReadFile(entry.path());
+        }
+    }
+    return files;
+}
+
+class DamagedAssets : public testing::Test {
+protected:
+    DamagedAssets() {
+        setenv("LC_ALL", "en_US", true);
+        fs::copy(test::BuildDir() / "assets", assets_, fs::copy_options::recursive);
+        options_.device.asset_dirs = {assets_};
+        for (const auto& entry : fs::recursive_directory_iterator(assets_)) {
+            if (entry.is_regular_file() && IsFuzzed(entry.path())) {
+                files_.push_back(entry.path().lexically_relative(assets_));
+            }
+        }
+        std::ranges::sort(files_);
+        MakeProgress();
+    }
+
+    // Some stars and coins, kept aside to be put back before each launch.
+    void MakeProgress() {
+        EXPECT_TRUE(EndsWell(StartChild([&] {
+            drive::Driver driver(options_);
+            driver.Do("until 02.TitleScene");
+            driver.Do("set cleared 1 1 3");
+            driver.Do("set coins 75");
+            driver.Do("expect clean");
+        })));
+        fs::rename(options_.device.data_dir, progress_);
+        saves_ = ReadFiles(progress_);
+    }
+
+    void PutBackProgress() {
+        fs::remove_all(options_.device.data_dir);
+        fs::remove_all(options_.device.services_dir);
+        fs::copy(progress_, options_.device.data_dir, fs::copy_options::recursive);
+    }
+
+    // Plays a little, and looks for the way out. A note at boot is closed at once, and quits.
+    void Launch(const std::string& resource, Outcome& outcome) {
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int failures = result.total_part_count();
+        engine::ErrorNotice notice(app::IsPlayable);
+        drive::Driver driver(options_);
+        try {
+            const bool at_title = driver.Execute("until 02.TitleScene")["ok"].get<bool>();
+            if (!notice.Message().empty()) {
+                notice.Dismiss();
+            }
+            outcome.ended_at_note = engine::device::QuitRequested();
+            if (!at_title && !outcome.ended_at_note) {
+                throw engine::Error("the boot has stopped without a note");
+            }
+            Player player(driver, dice_, script_);
+            for (int move = 0; move < kMoves && !engine::device::QuitRequested(); ++move) {
+                player.Act();
+            }
+            player.FindWayOut();
+        } catch (const engine::Error& held_up) {
+            // Held up at a screen that does not lead on: then some error names the file.
+            outcome.held_up = true;
+            std::vector<std::string> reasons = driver.Errors();
+            reasons.push_back(held_up.what());
+            EXPECT_THAT(reasons, Contains(HasSubstr(resource))) << "held up: " << held_up.what();
+        }
+        for (const std::string& error : driver.Errors()) {
+            EXPECT_THAT(error, HasSubstr(resource));
+            outcome.errors_named += error.find(resource) != error.npos;
+        }
+        if (result.total_part_count() != failures) {
+            std::printf("what the player did:\n%s", script_.str().c_str());
+        }
+    }
+
+    void CheckSaves(const Outcome& outcome) {
+        const std::map<fs::path, std::string> saves = ReadFiles(options_.device.data_dir);
+        for (const auto& [name, content] : saves) {
+            if (name.extension() == ".bytes") {
+                EXPECT_NO_THROW(Packing::FromMsgPack(Packing::FromBase64(content))) << name;
+            }
+        }
+        if (!outcome.ended_at_note) {
+            return;
+        }
+        // The start of the boot has counted the launch by then.
+        for (const auto& [name, content] : saves_) {
+            if (name.filename() != "CommonAppInfo.bytes") {
+                EXPECT_TRUE(saves.contains(name) && saves.at(name) == content)
+                    << "the boot stopped, and " << name << " changed";
+            }
+        }
+    }
+
+    test::TempDir folder_;
+    const fs::path assets_ = folder_.Path() / "assets";
+    const fs::path progress_ = folder_.Path() / "progress";
+    app::Options options_ = PhoneIn(folder_);
+    std::vector<fs::path> files_;
+    std::map<fs::path, std::string> saves_;
+    Dice dice_{Seed()};
+    std::ostringstream script_;
+};
+
+TEST_F(DamagedAssets, AreNamedAndNeverCrashTheGameOrTouchTheSaves) {
+    std::map<std::string, long> figures;
+    int round = 0;
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (const int rounds = Rounds(6, 600); round < rounds; ++round) {
+        const int failures = result.total_part_count();
+        const fs::path& file = dice_.Pick(files_);
+        const fs::path path = assets_ / file;
+        const std::string original = *engine::ReadFile(path);
+        const Damage damage = DamageFile(original, file.extension() == ".json", dice_);
+        if (damage.content) {
+            engine::WriteFile(path, *damage.content);
+        } else {
+            fs::remove(path);
+        }
+        PutBackProgress();
+
+        const std::string resource = (file.parent_path() / file.stem()).generic_string();
+        const auto outcome = MakeShared<Outcome>();
+        const std::string ending = EndingOf(StartChild([&] { Launch(resource, *outcome); }), kTimeLimit);
+        EXPECT_EQ(ending, "");
+        CheckSaves(*outcome);
+        EXPECT_EQ(result.total_part_count(), failures)
+            << "seed " << Seed() << ", round " << round << ": " << file.generic_string() << ", "
+            << damage.kind << (damage.detail.empty() ? "" : ": ") << damage.detail;
+        engine::WriteFile(path, original);
+
+        ++figures["damages: " + damage.kind];
+        ++figures["damaged files: " + KindOf(file)];
+        figures["errors named"] += outcome->errors_named;
+        figures["launches held up"] += outcome->held_up;
+        figures["launches ended at the boot's note"] += outcome->ended_at_note;
+    }
+    Figure("damaged assets", round);
+    for (const auto& [name, count] : figures) {
+        Figure(name, count);
+    }
+}
+
+}  // namespace
+}  // namespace trust
