@@ -1,9 +1,5 @@
 #include "platform/assets/required.h"
 
-#include <memory>
-
-#include <cxxabi.h>
-
 #include "platform/base/error.h"
 
 namespace engine {
@@ -24,10 +20,7 @@ void FailMissing(const Object& where, std::string_view part) {
 }
 
 std::string ComponentName(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string text = name ? name.get() : type.name();
+    std::string text = Demangle(type.name());
     if (text.starts_with("engine::")) {
         text.erase(0, 8);
     }

@@ -27,10 +27,6 @@ Part Require(Part found, const Object& where, std::string_view part) {
     return found;
 }
 
-}  // namespace engine
-
-namespace engine {
-
 // As files name it: "Image", "CSnd", "Pipeloom.CBlock".
 std::string ComponentName(const std::type_info& type);
 
