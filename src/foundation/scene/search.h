@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/assets/required.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 
@@ -37,6 +38,14 @@ template <class T>
 T* ExFindComponent(engine::Object* a_oSender, std::string_view a_oName, bool a_bIsIncludeSelf = true,
                    bool a_bIsEnableSubName = false) {
     return ExGetComponent<T>(ExFindChild(a_oSender, a_oName, a_bIsIncludeSelf, a_bIsEnableSubName));
+}
+
+// A part that the template of `a_oSender` must hold. When it is not there, the error names the file and the
+// spot: the child that is missing, or the child, with the templates it came from, that lacks the component.
+template <class T>
+T* ExRequireComponent(engine::Object* a_oSender, std::string_view a_oName) {
+    engine::Object* oChild = engine::Require(ExFindChild(a_oSender, a_oName), *a_oSender, a_oName);
+    return engine::RequireComponent<T>(*oChild);
 }
 
 template <class T>

@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/assets/asset.h"
+#include "platform/assets/required.h"
 #include "platform/base/geometry.h"
 #include "platform/scene/object.h"
 
@@ -119,7 +120,8 @@ void ReadValue(const Value& value, Handle<T>& target) {
     ReadValue(value, object);
     target = object->Get<T>();
     if (!target) {
-        value.spot.Fail("that object does not have the component that is needed here");
+        // It may lack it because a template that it is built from is damaged.
+        value.spot.Fail(DescribeSpot(*object) + " has no " + ComponentName(typeid(T)));
     }
 }
 

@@ -21,11 +21,13 @@ struct Sample final : Component {
         fields.Read("count", count);
         fields.Read("color", color);
         fields.Read("target", target);
+        fields.Read("peer", peer);
     }
 
     int count = 0;
     Color color;
     Handle<Object> target;
+    Handle<Sample> peer;
 };
 
 // It cannot do without its child "Part", or without "count".
@@ -112,6 +114,14 @@ TEST_F(TemplateTest, FaultInATemplateNamesItAndWhereItIsUsed) {
     }
     EXPECT_THAT([] { assets::Require<Template>("Row")->Clone(); },
                 ThrowsMessage<Error>("Row.json: Trap: Part is missing"));
+
+    // A reference to an object that lacks its component because the template it is built from is damaged.
+    AddAsset("Row.json", "{}");
+    AddAsset("Pointer.json", R"({"children": [{"name": "A", "template": "Row"},
+                                              {"name": "P", "components": {"Sample": {"peer": "A"}}}]})");
+    assets::UnloadUnused();
+    EXPECT_THAT([] { assets::Require<Template>("Pointer")->Clone(); },
+                ThrowsMessage<Error>(HasSubstr("P/Sample/peer: Pointer.json: A (from Row.json) has no")));
 
     AddAsset("Plain.json", R"({"name": "Plain"})");
     AddAsset("Over.json",

@@ -11,11 +11,9 @@ namespace Pipeloom {
 
 void CBlock::OnCreate() {
     CComponent::OnCreate();
-    m_oFocus = engine::Require(CExtension::ExFindComponent<CFocus>(GetObject(), KDefine::E_OBJ_N_B_FOCUS),
-                               *GetObject(), KDefine::E_OBJ_N_B_FOCUS);
-    m_oBlockSprite = engine::Require(
-        CExtension::ExFindComponent<engine::SpriteRenderer>(GetObject(), KDefine::E_OBJ_N_B_BLOCK_SPRITE),
-        *GetObject(), KDefine::E_OBJ_N_B_BLOCK_SPRITE);
+    m_oFocus = CExtension::ExRequireComponent<CFocus>(GetObject(), KDefine::E_OBJ_N_B_FOCUS);
+    m_oBlockSprite =
+        CExtension::ExRequireComponent<engine::SpriteRenderer>(GetObject(), KDefine::E_OBJ_N_B_BLOCK_SPRITE);
 }
 
 void CBlock::OnTeardown() {

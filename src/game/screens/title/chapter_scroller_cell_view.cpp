@@ -19,7 +19,7 @@ namespace {
 
 template <class T>
 T* FindPart(engine::Object* a_oObj, const char* a_oName) {
-    return engine::Require(ExFindComponent<T>(a_oObj, a_oName), *a_oObj, a_oName);
+    return CExtension::ExRequireComponent<T>(a_oObj, a_oName);
 }
 
 }  // namespace

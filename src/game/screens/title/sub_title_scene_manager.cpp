@@ -30,7 +30,7 @@ constexpr const char* OBJ_N_VER_TEXT = "VerText";
 
 template <class T>
 T* FindPart(engine::Object* a_oUIs, const char* a_oName) {
-    return engine::Require(ExFindComponent<T>(a_oUIs, a_oName), *a_oUIs, a_oName);
+    return CExtension::ExRequireComponent<T>(a_oUIs, a_oName);
 }
 
 engine::Button* SetupBtn(engine::Object* a_oUIs, const char* a_oName, std::function<void()> a_oCallback) {

@@ -59,8 +59,7 @@ engine::ListCell* CSubTitleSceneManager::GetCellView(engine::ListView* a_oSender
 
 void CSubTitleSceneManager::SetupLevelUIs() {
     const auto oSetupScrollSnap = [this](const char* a_oName) {
-        auto* oScrollSnap = engine::Require(CExtension::ExFindComponent<engine::Pager>(m_oLevelUIs, a_oName),
-                                            *m_oLevelUIs, a_oName);
+        auto* oScrollSnap = CExtension::ExRequireComponent<engine::Pager>(m_oLevelUIs, a_oName);
         oScrollSnap->PageChanged().Add([this] { UpdateUIsState(); });
         return oScrollSnap;
     };
