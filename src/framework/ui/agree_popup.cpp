@@ -26,10 +26,10 @@ void CAgreePopup::STBlock::Update(const std::string& a_oStr) const {
 }
 
 void CAgreePopup::Read(engine::Fields& a_oFields) {
-    a_oFields.Read("normUIs", m_oNormUIs);
-    a_oFields.Read("euUIs", m_oEUUIs);
-    a_oFields.Read("servicesUIs", m_stServicesBlock.m_oUIs);
-    a_oFields.Read("privacyUIs", m_stPrivacyBlock.m_oUIs);
+    a_oFields.ReadRequired("normUIs", m_oNormUIs);
+    a_oFields.ReadRequired("euUIs", m_oEUUIs);
+    a_oFields.ReadRequired("servicesUIs", m_stServicesBlock.m_oUIs);
+    a_oFields.ReadRequired("privacyUIs", m_stPrivacyBlock.m_oUIs);
 }
 
 void CAgreePopup::OnCreate() {

@@ -1,5 +1,10 @@
 #include <filesystem>
 
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/error.h"
+#include "platform/storage/files.h"
 #include "support/app/scene_test.h"
 #include "support/paths.h"
 
@@ -15,6 +20,25 @@ TEST_F(Templates, AllOfThemBuild) {
             const auto path = entry.path().lexically_relative(root).replace_extension().generic_string();
             EXPECT_NO_THROW(Build(R"({"active": false, "template": ")" + path + "\"}")) << path;
         }
+    }
+}
+
+// A part that the code cannot do without is named as soon as the file is read, not at its first use.
+TEST_F(Templates, ThatLackAPartWhichTheirCodeNeedsAreNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Prefabs/Global/Popup/G_RewardAcquirePopup", "/components/CRewardAcquirePopup/bottomMenuUIs"},
+        {"Prefabs/Global/Popup/G_SaleCoinsPopup", "/components/CSaleCoinsPopup/fullUIs"},
+        {"Prefabs/AgreeScene/AS_PortraitAgreePopup", "/components/CAgreePopup/euUIs"},
+    };
+    for (const auto& [path, field] : cases) {
+        const auto file = test::SourceDir() / "assets" / (std::string(path) + ".json");
+        auto description = nlohmann::ordered_json::parse(*engine::ReadFile(file), nullptr, true, true);
+        const nlohmann::json::json_pointer pointer(field);
+        description[pointer.parent_pointer()].erase(pointer.back());
+        AddAsset(std::string(path) + ".json", description.dump());
+        EXPECT_THAT([&] { Build(R"({"active": false, "template": ")" + std::string(path) + "\"}"); },
+                    testing::ThrowsMessage<engine::Error>(testing::AllOf(
+                        testing::HasSubstr(path), testing::HasSubstr(pointer.back() + " is missing"))));
     }
 }
 

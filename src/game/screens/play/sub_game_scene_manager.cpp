@@ -31,13 +31,13 @@ engine::Text* FindCountdownText(engine::Object* a_oCountdownUIs, int a_nCount) {
 }  // namespace
 
 void CSubGameSceneManager::Read(engine::Fields& a_oFields) {
-    a_oFields.Read("blindUIs", m_oBlindUIs);
-    a_oFields.Read("clearUIs", m_oClearUIs);
-    a_oFields.Read("countdownUIs", m_oCountdownUIs);
-    a_oFields.Read("stateUIs", m_oStateUIs);
-    a_oFields.Read("timeLimitUIs", m_oTimeLimitUIs);
-    a_oFields.Read("topMenuUIs", m_oTopMenuUIs);
-    a_oFields.Read("bottomMenuUIs", m_oBottomMenuUIs);
+    a_oFields.ReadRequired("blindUIs", m_oBlindUIs);
+    a_oFields.ReadRequired("clearUIs", m_oClearUIs);
+    a_oFields.ReadRequired("countdownUIs", m_oCountdownUIs);
+    a_oFields.ReadRequired("stateUIs", m_oStateUIs);
+    a_oFields.ReadRequired("timeLimitUIs", m_oTimeLimitUIs);
+    a_oFields.ReadRequired("topMenuUIs", m_oTopMenuUIs);
+    a_oFields.ReadRequired("bottomMenuUIs", m_oBottomMenuUIs);
     a_oFields.Read("blindUIsBtnList", m_oBlindUIsBtnList);
 }
 

@@ -28,8 +28,8 @@ void SendCoinsLog(std::int64_t a_nNumCoins) {
 }  // namespace
 
 void CRewardAcquirePopup::Read(engine::Fields& a_oFields) {
-    a_oFields.Read("rewardUIs", m_oRewardUIs);
-    a_oFields.Read("bottomMenuUIs", m_oBottomMenuUIs);
+    a_oFields.ReadRequired("rewardUIs", m_oRewardUIs);
+    a_oFields.ReadRequired("bottomMenuUIs", m_oBottomMenuUIs);
     a_oFields.Read("itemUIsList", m_oItemUIsList);
 }
 

@@ -7,8 +7,8 @@
 #include "platform/assets/fields.h"
 
 void CCoinBankPopup::Read(engine::Fields& a_oFields) {
-    a_oFields.Read("saveUIs", m_oSaveUIs);
-    a_oFields.Read("fullUIs", m_oFullUIs);
+    a_oFields.ReadRequired("saveUIs", m_oSaveUIs);
+    a_oFields.ReadRequired("fullUIs", m_oFullUIs);
 }
 
 void CCoinBankPopup::OnCreate() {
