@@ -59,10 +59,8 @@ engine::ListCell* CSubTitleSceneManager::GetCellView(engine::ListView* a_oSender
 
 void CSubTitleSceneManager::SetupLevelUIs() {
     const auto oSetupScrollSnap = [this](const char* a_oName) {
-        auto* oScrollSnap = engine::Require(CExtension::ExFindComponent<engine::Pager>(m_oLevelUIs, a_oName),
-                                            *m_oLevelUIs, a_oName);
-        oScrollSnap->PageChanged().Add([this] { UpdateUIsState(); });
-        return oScrollSnap;
+        return engine::Require(CExtension::ExFindComponent<engine::Pager>(m_oLevelUIs, a_oName), *m_oLevelUIs,
+                               a_oName);
     };
     m_oLUIsStageScrollSnap = oSetupScrollSnap(KDefine::TS_OBJ_N_L_UIS_STAGE_PAGE_VIEW);
     m_oLUIsChapterScrollSnap = oSetupScrollSnap(KDefine::TS_OBJ_N_L_UIS_CHAPTER_PAGE_VIEW);
