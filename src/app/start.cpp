@@ -3,6 +3,7 @@
 #include "app/component_table.h"
 #include "foundation/define/file_paths.h"
 #include "framework/core/indicator_manager.h"
+#include "framework/core/scene_manager.h"
 #include "framework/core/scene_names.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local/local_services.h"
@@ -21,10 +22,12 @@ void Start(const std::string& first_scene) {
     engine::scenes::Load(first_scene);
 }
 
+// A scene whose manager could not be created takes no touches.
 bool IsPlayable() {
     const std::string& scene = engine::scenes::Active()->Name();
-    return (scene == KCDefine::B_SCENE_N_TITLE || scene == KCDefine::B_SCENE_N_GAME) &&
-           !CIndicatorManager::Inst().IsShow();
+    const CSceneManager* oManager = CSceneManager::RootSceneManager();
+    return (scene == KCDefine::B_SCENE_N_TITLE || scene == KCDefine::B_SCENE_N_GAME) && oManager &&
+           oManager->IsEnabled() && !CIndicatorManager::Inst().IsShow();
 }
 
 }  // namespace app

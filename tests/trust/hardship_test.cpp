@@ -138,7 +138,8 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
     EXPECT_EQ(engine::ReadFile(save), "damaged!");
 }
 
-// Whichever the boot chain cannot read: a scene, a template, a table or a configuration asset.
+// Whichever the boot chain cannot read: a scene, a template, a table or a configuration asset. The title,
+// where the boot ends, takes no touches when its manager could not build a part.
 TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) {
     ASSERT_TRUE(EndsWell(StartChild([&] { drive::Driver(options_).Do("until 02.TitleScene"); })));
     std::map<fs::path, std::optional<std::string>> saves;
@@ -154,7 +155,8 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
     options_.device.asset_dirs.insert(options_.device.asset_dirs.begin(), assets);
     for (const char* file :
          {"Scenes/01.SplashScene.json", "Prefabs/SetupScene/SS_ScreenPopupUIs.json",
-          "Tables/Global/G_RewardInfoTable.json", "Scriptables/Global/G_ProjInfoTable.json"}) {
+          "Tables/Global/G_RewardInfoTable.json", "Scriptables/Global/G_ProjInfoTable.json",
+          "Prefabs/TitleScene/TS_VerText.json", "Prefabs/TitleScene/TS_Pagination.json"}) {
         fs::remove_all(assets);
         folder_.Write(fs::path("damaged") / file, "{ broken");
         EXPECT_TRUE(EndsWell(StartChild([&] {
@@ -164,6 +166,7 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
             EXPECT_THAT(notice.Message(), HasSubstr(file));
             notice.Dismiss();
             driver.Do("expect app quit");
+            EXPECT_THAT(driver.Errors(), Each(HasSubstr(file)));
         }))) << file;
         for (const auto& [path, bytes] : saves) {
             EXPECT_EQ(engine::ReadFile(path), bytes) << path << " after " << file;

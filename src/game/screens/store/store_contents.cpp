@@ -9,15 +9,13 @@
 #include "game/screens/helpers/widgets.h"
 #include "game/screens/popups/reward_acquire_popup.h"
 
-void CStoreContents::OnCreate() {
-    CExtension::ExAddListener(CExtension::ExFindComponent<engine::Button>(GetObject(), "RestoreBtn"),
-                              engine::Bind(this, &CStoreContents::OnTouchRestoreBtn));
-}
-
+// Until then the page knows no offers, and a restore would have none to show.
 void CStoreContents::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {
     m_stParams = a_stParams;
     m_stCallbackParams = a_stCallbackParams;
     UpdateUIsState();
+    CExtension::ExAddListener(CExtension::ExFindComponent<engine::Button>(GetObject(), "RestoreBtn"),
+                              engine::Bind(this, &CStoreContents::OnTouchRestoreBtn));
 }
 
 void CStoreContents::OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) {

@@ -12,8 +12,6 @@ public:
     using STParams = STStoreParams;
     using STCallbackParams = STStoreCallbackParams;
 
-    void OnCreate() override;
-
     virtual void Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams);
 
 private:

@@ -33,12 +33,6 @@ T* FindPart(engine::Object* a_oUIs, const char* a_oName) {
     return CExtension::ExRequireComponent<T>(a_oUIs, a_oName);
 }
 
-engine::Button* SetupBtn(engine::Object* a_oUIs, const char* a_oName, std::function<void()> a_oCallback) {
-    auto* oBtn = FindPart<engine::Button>(a_oUIs, a_oName);
-    CExtension::ExAddListener(oBtn, std::move(a_oCallback));
-    return oBtn;
-}
-
 }  // namespace
 
 void CSubTitleSceneManager::Read(engine::Fields& a_oFields) {
@@ -112,41 +106,50 @@ void CSubTitleSceneManager::UpdateUIsState() {
     m_oVerText->GetObject()->SetActive(false);
 }
 
+// Every part is found and built before anything listens: a creation that fails leaves no callback that
+// reaches a half-made manager.
 void CSubTitleSceneManager::SetupAwake() {
-    SetupBtn(m_oTitleUIs, KDefine::TS_OBJ_N_PLAY_BTN, [this] { OnTouchPlayBtn(); });
+    SetupVerText();
     SetupLevelUIs();
-    SetupMenuUIs();
+    m_oScrollSnap = FindPart<engine::Pager>(SubUIsBase(), KDefine::TS_OBJ_N_PAGE_VIEW);
+    const BtnListeners oListeners = FindMenuUIs();
     engine::RequireComponent<CStoreContents>(*SubUIsBase())
         ->Init({Access::GetStoreProductInfos()},
                Factory::MakeStoreCallbacks(engine::Bind(this, &CSubTitleSceneManager::UpdateUIsState)));
-    SetupVerText();
-    SetupContentsPageView();
+
+    for (const auto& [oBtn, oCallback] : oListeners) {
+        CExtension::ExAddListener(oBtn, oCallback);
+    }
+    ListenToPageViews();
 }
 
-void CSubTitleSceneManager::SetupMenuUIs() {
+CSubTitleSceneManager::BtnListeners CSubTitleSceneManager::FindMenuUIs() {
     const auto oShower = [this](EContentsType a_eType) { return [this, a_eType] { ShowContents(a_eType); }; };
 
     m_oTMUIsNumCoinsText = FindPart<engine::Text>(m_oTopMenuUIs, KDefine::TS_OBJ_N_NUM_COINS_TEXT);
     m_oTMUIsNumStarsText = FindPart<engine::Text>(m_oTopMenuUIs, KDefine::TS_OBJ_N_NUM_STARS_TEXT);
-    SetupBtn(m_oTopMenuUIs, KDefine::TS_OBJ_N_TM_UIS_STORE_BTN, oShower(EContentsType::STORE));
-
     m_oLTMUIsLevelText = FindPart<engine::Text>(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_LEVEL_TEXT);
-    m_oLTMUIsPrevBtn =
-        SetupBtn(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_PREV_BTN, [this] { TurnLevelPage(-1); });
-    m_oLTMUIsNextBtn =
-        SetupBtn(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_NEXT_BTN, [this] { TurnLevelPage(1); });
-
-    m_oBMUIsBackBtn =
-        SetupBtn(m_oBottomMenuUIs, KDefine::TS_OBJ_N_CBM_UIS_BACK_BTN, [this] { OnTouchBackBtn(); });
-    SetupBtn(m_oBottomMenuUIs, KDefine::TS_OBJ_N_CBM_UIS_SETTINGS_BTN, [this] {
-        Func::ShowSettingsPopup(SubPopupUIs(), [](CSettingsPopup* a_oSender) { a_oSender->Init(); });
-    });
-
+    m_oLTMUIsPrevBtn = FindPart<engine::Button>(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_PREV_BTN);
+    m_oLTMUIsNextBtn = FindPart<engine::Button>(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_NEXT_BTN);
+    m_oBMUIsBackBtn = FindPart<engine::Button>(m_oBottomMenuUIs, KDefine::TS_OBJ_N_CBM_UIS_BACK_BTN);
     engine::Object* oTabs = m_oContentsBottomMenuUIs;
-    SetupBtn(oTabs, KDefine::TS_OBJ_N_CBM_UIS_HOME_BTN, oShower(EContentsType::HOME));
-    SetupBtn(oTabs, KDefine::TS_OBJ_N_CBM_UIS_STORE_BTN, oShower(EContentsType::STORE));
-    auto* oEventBtn = SetupBtn(oTabs, KDefine::TS_OBJ_N_CBM_UIS_EVENT_BTN, oShower(EContentsType::EVENT));
+    auto* oEventBtn = FindPart<engine::Button>(oTabs, KDefine::TS_OBJ_N_CBM_UIS_EVENT_BTN);
     AccessExtension::ExSetInteractable(oEventBtn, false);
+    return {
+        {FindPart<engine::Button>(m_oTitleUIs, KDefine::TS_OBJ_N_PLAY_BTN), [this] { OnTouchPlayBtn(); }},
+        {FindPart<engine::Button>(m_oTopMenuUIs, KDefine::TS_OBJ_N_TM_UIS_STORE_BTN),
+         oShower(EContentsType::STORE)},
+        {m_oLTMUIsPrevBtn, [this] { TurnLevelPage(-1); }},
+        {m_oLTMUIsNextBtn, [this] { TurnLevelPage(1); }},
+        {m_oBMUIsBackBtn, [this] { OnTouchBackBtn(); }},
+        {FindPart<engine::Button>(m_oBottomMenuUIs, KDefine::TS_OBJ_N_CBM_UIS_SETTINGS_BTN),
+         [this] {
+             Func::ShowSettingsPopup(SubPopupUIs(), [](CSettingsPopup* a_oSender) { a_oSender->Init(); });
+         }},
+        {FindPart<engine::Button>(oTabs, KDefine::TS_OBJ_N_CBM_UIS_HOME_BTN), oShower(EContentsType::HOME)},
+        {FindPart<engine::Button>(oTabs, KDefine::TS_OBJ_N_CBM_UIS_STORE_BTN), oShower(EContentsType::STORE)},
+        {oEventBtn, oShower(EContentsType::EVENT)},
+    };
 }
 
 void CSubTitleSceneManager::SetupVerText() {
@@ -160,8 +163,10 @@ void CSubTitleSceneManager::SetupVerText() {
     oRect.SetAnchors(KCDefine::B_ANCHOR_UP_LEFT, KCDefine::B_ANCHOR_UP_LEFT);
 }
 
-void CSubTitleSceneManager::SetupContentsPageView() {
-    m_oScrollSnap = FindPart<engine::Pager>(SubUIsBase(), KDefine::TS_OBJ_N_PAGE_VIEW);
+void CSubTitleSceneManager::ListenToPageViews() {
+    for (engine::Pager* oScrollSnap : {m_oLUIsStageScrollSnap.Get(), m_oLUIsChapterScrollSnap.Get()}) {
+        oScrollSnap->PageChanged().Add([this] { UpdateUIsState(); });
+    }
     m_oScrollSnap->SetStartingPage(static_cast<int>(m_eContentsType));
     m_oScrollSnap->PageChanged().Add([this] {
         OnChangePage(m_oScrollSnap);

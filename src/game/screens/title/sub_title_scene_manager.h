@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "framework/core/scene_bases.h"
@@ -32,10 +34,13 @@ public:
     engine::ListCell* GetCellView(engine::ListView* a_oSender, int a_nDataIdx, int a_nCellIdx) override;
 
 private:
+    // Each button with what it does.
+    using BtnListeners = std::vector<std::pair<engine::Button*, std::function<void()>>>;
+
     void SetupAwake();
-    void SetupMenuUIs();
+    BtnListeners FindMenuUIs();
     void SetupVerText();
-    void SetupContentsPageView();
+    void ListenToPageViews();
     void ShowContents(EContentsType a_eType);
     void OnChangePage(engine::Pager* a_oSender);
     void OnTouchPlayBtn();

@@ -58,13 +58,10 @@ engine::ListCell* CSubTitleSceneManager::GetCellView(engine::ListView* a_oSender
 }
 
 void CSubTitleSceneManager::SetupLevelUIs() {
-    const auto oSetupScrollSnap = [this](const char* a_oName) {
-        auto* oScrollSnap = CExtension::ExRequireComponent<engine::Pager>(m_oLevelUIs, a_oName);
-        oScrollSnap->PageChanged().Add([this] { UpdateUIsState(); });
-        return oScrollSnap;
-    };
-    m_oLUIsStageScrollSnap = oSetupScrollSnap(KDefine::TS_OBJ_N_L_UIS_STAGE_PAGE_VIEW);
-    m_oLUIsChapterScrollSnap = oSetupScrollSnap(KDefine::TS_OBJ_N_L_UIS_CHAPTER_PAGE_VIEW);
+    m_oLUIsStageScrollSnap =
+        CExtension::ExRequireComponent<engine::Pager>(m_oLevelUIs, KDefine::TS_OBJ_N_L_UIS_STAGE_PAGE_VIEW);
+    m_oLUIsChapterScrollSnap =
+        CExtension::ExRequireComponent<engine::Pager>(m_oLevelUIs, KDefine::TS_OBJ_N_L_UIS_CHAPTER_PAGE_VIEW);
     for (int i = 0; i < CLevelInfoTable::Inst().NumChapterInfos(); ++i) {
         SetupChapterPage();
     }
