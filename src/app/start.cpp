@@ -3,6 +3,7 @@
 #include "app/component_table.h"
 #include "foundation/define/file_paths.h"
 #include "framework/core/indicator_manager.h"
+#include "framework/core/scene_manager.h"
 #include "framework/core/scene_names.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local/local_services.h"
@@ -12,6 +13,7 @@ namespace app {
 
 void Install() {
     RegisterGameComponents();
+    engine::scenes::SetCheck(CSceneManager::RequireManager);
     engine::InstallServices(engine::local::MakeServices());
 }
 
