@@ -13,6 +13,7 @@ namespace app {
 
 void Install() {
     RegisterGameComponents();
+    engine::scenes::SetCheck(CSceneManager::RequireManager);
     engine::InstallServices(engine::local::MakeServices());
 }
 

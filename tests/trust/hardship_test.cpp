@@ -138,8 +138,9 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
     EXPECT_EQ(engine::ReadFile(save), "damaged!");
 }
 
-// Whichever the boot chain cannot read: a scene, a template, a table or a configuration asset. The title,
-// where the boot ends, takes no touches when its manager could not build a part.
+// Whichever the boot chain cannot read or use: a scene, one without its manager, a template, a table or a
+// configuration asset. The title, where the boot ends, takes no touches when its manager could not build a
+// part.
 TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) {
     ASSERT_TRUE(EndsWell(StartChild([&] { drive::Driver(options_).Do("until 02.TitleScene"); })));
     std::map<fs::path, std::optional<std::string>> saves;
@@ -153,12 +154,19 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
 
     const fs::path assets = folder_.Path() / "damaged";
     options_.device.asset_dirs.insert(options_.device.asset_dirs.begin(), assets);
-    for (const char* file :
-         {"Scenes/01.SplashScene.json", "Prefabs/SetupScene/SS_ScreenPopupUIs.json",
-          "Tables/Global/G_RewardInfoTable.json", "Scriptables/Global/G_ProjInfoTable.json",
-          "Prefabs/TitleScene/TS_VerText.json", "Prefabs/TitleScene/TS_Pagination.json"}) {
+    constexpr const char* kBroken = "{ broken";
+    constexpr const char* kFrameOnly = R"({ "template": "Prefabs/Global/G_SceneFrame" })";
+    for (const auto& [file, content] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Scenes/01.SplashScene.json", kBroken},
+             {"Scenes/00.InitScene.json", kFrameOnly},
+             {"Scenes/01.LateSetupScene.json", R"({ "name": "Empty" })"},
+             {"Prefabs/SetupScene/SS_ScreenPopupUIs.json", kBroken},
+             {"Tables/Global/G_RewardInfoTable.json", kBroken},
+             {"Scriptables/Global/G_ProjInfoTable.json", kBroken},
+             {"Prefabs/TitleScene/TS_VerText.json", kBroken},
+             {"Prefabs/TitleScene/TS_Pagination.json", kBroken}}) {
         fs::remove_all(assets);
-        folder_.Write(fs::path("damaged") / file, "{ broken");
+        folder_.Write(fs::path("damaged") / file, content);
         EXPECT_TRUE(EndsWell(StartChild([&] {
             engine::ErrorNotice notice(app::IsPlayable);
             drive::Driver driver(options_);

@@ -1,6 +1,8 @@
 // A scene manager's life, and the set-up that tells a root scene from a sub scene.
 #include "framework/core/scene_manager.h"
 
+#include <algorithm>
+
 #include "foundation/define/resources.h"
 #include "foundation/define/screen.h"
 #include "foundation/scene/components.h"
@@ -38,6 +40,20 @@ void CSceneManager::QuitApp() {
     CScheduleManager::Inst().Reset();
     CNavStackManager::Inst().Reset();
     engine::device::Quit();
+}
+
+void CSceneManager::RequireManager(const engine::Scene& a_oScene) {
+    const auto& oNames = KCDefine::B_SCENE_N_ALL;
+    if (std::find(oNames.begin(), oNames.end(), a_oScene.Name()) == oNames.end()) {
+        return;
+    }
+    const engine::Object* oObj = CExtension::ExFindChild(&a_oScene, "SceneManager");
+    if (!oObj) {
+        throw engine::Error("SceneManager is missing");
+    }
+    if (!CExtension::ExGetComponent<CSceneManager>(oObj)) {
+        throw engine::Error("the scene manager on SceneManager is missing");
+    }
 }
 
 void CSceneManager::OnCreate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace KCDefine {
 
 // The boot chain, in its order.
@@ -18,6 +20,12 @@ inline constexpr const char* B_SCENE_N_OVERLAY = "00.OverlayScene";
 inline constexpr const char* B_SCENE_N_LOADING = "01.LoadingScene";
 inline constexpr const char* B_SCENE_N_SAMPLE = "00.SampleScene";
 inline constexpr const char* B_SCENE_N_LEVEL_EDITOR = "91.LevelEditorScene";
+
+// Every scene that the game loads. A scene of another name, opened directly, is the engine's alone.
+inline constexpr std::array B_SCENE_N_ALL = {
+    B_SCENE_N_INIT,       B_SCENE_N_SPLASH,     B_SCENE_N_START,  B_SCENE_N_SETUP,       B_SCENE_N_AGREE,
+    B_SCENE_N_LATE_SETUP, B_SCENE_N_PERMISSION, B_SCENE_N_INTRO,  B_SCENE_N_TITLE,       B_SCENE_N_GAME,
+    B_SCENE_N_OVERLAY,    B_SCENE_N_LOADING,    B_SCENE_N_SAMPLE, B_SCENE_N_LEVEL_EDITOR};
 
 // Seconds before each stage of a boot step, and of the fade between scenes.
 inline constexpr float B_DELAY_BOOT_STAGE = 0.15f;

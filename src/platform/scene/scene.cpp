@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/template.h"
+#include "platform/base/error.h"
 #include "platform/base/lasting.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/object.h"
@@ -22,6 +23,7 @@ struct Stage {
     std::vector<std::unique_ptr<Scene>> loaded;
     Scene persistent{"Persistent"};
     std::vector<Request> requests;
+    std::function<void(const Scene&)> check;
 };
 
 std::vector<Object*> RootsOf(const std::vector<Scene*>& scenes) {
@@ -45,10 +47,23 @@ void Empty(const std::vector<Scene*>& scenes) {
     }
 }
 
+void Check(Scene& scene, const std::string& file) {
+    try {
+        if (const auto& check = Lasting<Stage>().check) {
+            check(scene);
+        }
+    } catch (const Error& error) {
+        Lifecycle::DestroyNow(std::vector(scene.Roots()));
+        throw Error(file + ": " + error.what());
+    }
+}
+
 void LoadNow(const std::string& name, LoadMode mode) {
     // Built first and dormant, so that a fault in the file leaves the old scenes standing.
     auto scene = std::make_unique<Scene>(name);
-    assets::Require<Template>("Scenes/" + name)->BuildScene(*scene);
+    const auto source = assets::Require<Template>("Scenes/" + name);
+    source->BuildScene(*scene);
+    Check(*scene, source->FileName());
 
     auto& loaded = Lasting<Stage>().loaded;
     if (mode == LoadMode::kSingle) {
@@ -111,6 +126,10 @@ std::shared_ptr<SceneOperation> Unload(std::string name) {
     return Ask([name = std::move(name)] { UnloadNow(name); });
 }
 
+void SetCheck(std::function<void(const Scene&)> check) {
+    Lasting<Stage>().check = std::move(check);
+}
+
 bool IsAnyRequestReady() {
     return std::ranges::any_of(Lasting<Stage>().requests,
                                [](const Request& request) { return request.operation->allow_activation; });
@@ -136,6 +155,7 @@ void DestroyAll() {
     auto& stage = Lasting<Stage>();
     stage.loaded = Stage().loaded;
     stage.requests.clear();
+    stage.check = nullptr;
 }
 
 }  // namespace engine::scenes

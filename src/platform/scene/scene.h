@@ -1,6 +1,7 @@
 // A scene load takes effect at the start of a frame, never inside its caller.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ Object* Find(std::string_view path);
 std::shared_ptr<SceneOperation> Load(std::string name, LoadMode mode = LoadMode::kSingle);
 // Does nothing for a scene that is not loaded, or is the only one.
 std::shared_ptr<SceneOperation> Unload(std::string name);
+
+// What every scene must hold. It sees each scene built and dormant, before it takes the place of any; what it
+// throws fails the load, named after the scene's file.
+void SetCheck(std::function<void(const Scene&)> check);
 
 // Whether the next frame begins with a load or an unload.
 bool IsAnyRequestReady();

@@ -13,7 +13,7 @@
 namespace {
 
 using engine::Vec2;
-using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using ScenesTest = test::SceneTest;
 
@@ -84,7 +84,7 @@ TEST_F(ScenesTest, AFadeCoversTheChangeAndDropsASecondLoad) {
 }
 
 // However the change was asked for, and even when its caller had taken the old scene off the main loop and
-// the stack for it.
+// the stack for it. A scene of the game without its manager could not lead on either.
 TEST_F(ScenesTest, AChangeToASceneThatCannotBeReadLeavesTheOldOneTakingInput) {
     struct CCountingSceneManager : test::CTestSceneManager {
         void OnReceiveNavStackEvent(ENavStackEvent a_eEvent) override {
@@ -95,23 +95,26 @@ TEST_F(ScenesTest, AChangeToASceneThatCannotBeReadLeavesTheOldOneTakingInput) {
     engine::RegisterComponent<CCountingSceneManager>("CCountingSceneManager");
     AddScene("Old", "CCountingSceneManager");
     AddAsset("Scenes/Broken.json", "{ broken");
-    const std::vector<std::function<void()>> oLoads{
-        [] { CSceneLoader::Inst().LoadScene("Broken", true); },
-        [] {
-            CSceneLoader::Inst().LoadScene("Broken");
+    AddAsset(std::string("Scenes/") + KCDefine::B_SCENE_N_GAME + ".json",
+             R"({"template": "Prefabs/Global/G_SceneFrame"})");
+    const std::vector<std::function<void(const std::string&)>> oLoads{
+        [](const std::string& a_oName) { CSceneLoader::Inst().LoadScene(a_oName, true); },
+        [](const std::string& a_oName) {
+            CSceneLoader::Inst().LoadScene(a_oName);
             CScheduleManager::Inst().Reset();
             CNavStackManager::Inst().Reset();
         },
-        [] { CSceneLoader::Inst().LoadSceneAsync("Broken", nullptr, 0, true); },
+        [](const std::string& a_oName) { CSceneLoader::Inst().LoadSceneAsync(a_oName, nullptr, 0, true); },
     };
-    for (std::size_t i = 0; i < oLoads.size(); ++i) {
-        SCOPED_TRACE(i);
+    for (std::size_t i = 0; i < 2 * oLoads.size(); ++i) {
+        const std::string oName = i < oLoads.size() ? "Broken" : KCDefine::B_SCENE_N_GAME;
+        SCOPED_TRACE(oName + " " + std::to_string(i % oLoads.size()));
         CSceneLoader::Inst().LoadScene("Old", false, false);
         RunFor(1);
-        oLoads[i]();
+        oLoads[i % oLoads.size()](oName);
         RunFor(2);
         EXPECT_EQ(CSceneManager::RootSceneName(), "Old");
-        EXPECT_THAT(TakeErrors(), Each(HasSubstr("Scenes/Broken.json")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Scenes/" + oName + ".json")));
         EXPECT_FALSE(Find(FADE) || Find(BUSY));
         EXPECT_EQ(engine::clock::Scale(), 1);
         PressBackKey();

@@ -1,13 +1,12 @@
 #include "support/app/scene_test.h"
 
-#include "app/component_table.h"
+#include "app/start.h"
 #include "foundation/define/resources.h"
 #include "foundation/define/templates.h"
 #include "foundation/scene/widgets.h"
 #include "framework/data/tables/str_table.h"
 #include "platform/assets/component_types.h"
 #include "platform/base/error.h"
-#include "platform/services/local/local_services.h"
 
 namespace test {
 namespace {
@@ -22,9 +21,8 @@ engine::Object* MakeOverlay(const char* name, const char* path, int order) {
 }  // namespace
 
 SceneTest::SceneTest(engine::Int2 screen) : EngineTest(screen) {
-    RegisterGameComponents();
+    app::Install();
     engine::RegisterComponent<CTestSceneManager>("CTestSceneManager");
-    engine::InstallServices(engine::local::MakeServices());
     CStrTable::Inst().LoadStrsFromRes(KCDefine::U_TABLE_P_G_COMMON_STR);
 
     CSceneManager::SetIsInit(true);
