@@ -40,12 +40,15 @@ T* ExFindComponent(engine::Object* a_oSender, std::string_view a_oName, bool a_b
     return ExGetComponent<T>(ExFindChild(a_oSender, a_oName, a_bIsIncludeSelf, a_bIsEnableSubName));
 }
 
-// A part that the template of `a_oSender` must hold. When it is not there, the error names the file and the
+// Parts that the template of `a_oSender` must hold. When one is not there, the error names the file and the
 // spot: the child that is missing, or the child, with the templates it came from, that lacks the component.
+inline engine::Object* ExRequireChild(engine::Object* a_oSender, std::string_view a_oName) {
+    return engine::Require(ExFindChild(a_oSender, a_oName), *a_oSender, a_oName);
+}
+
 template <class T>
 T* ExRequireComponent(engine::Object* a_oSender, std::string_view a_oName) {
-    engine::Object* oChild = engine::Require(ExFindChild(a_oSender, a_oName), *a_oSender, a_oName);
-    return engine::RequireComponent<T>(*oChild);
+    return engine::RequireComponent<T>(*ExRequireChild(a_oSender, a_oName));
 }
 
 template <class T>

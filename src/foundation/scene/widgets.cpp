@@ -1,7 +1,7 @@
 #include "foundation/scene/widgets.h"
 
 #include "foundation/define/screen.h"
-#include "platform/base/error.h"
+#include "platform/assets/required.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pager.h"
@@ -69,11 +69,8 @@ void CFunc::SetupScreenUIs(engine::Object* a_oScreenUIs, int a_nSortingOrder) {
     if (!a_oScreenUIs) {
         return;
     }
-    auto* oCanvas = a_oScreenUIs->GetInChildren<engine::Canvas>();
-    auto* oScaler = a_oScreenUIs->GetInChildren<engine::CanvasScaler>();
-    if (!oCanvas || !oScaler) {
-        throw engine::Error(a_oScreenUIs->Path() + " needs a canvas and a canvas scaler");
-    }
+    auto* oCanvas = engine::RequireComponent<engine::Canvas>(*a_oScreenUIs);
+    auto* oScaler = engine::RequireComponent<engine::CanvasScaler>(*a_oScreenUIs);
     oCanvas->SetSorting({oCanvas->GetSorting().layer, a_nSortingOrder});
     oCanvas->SetMode(engine::Canvas::Mode::kOverlay);
     oScaler->SetScalesWithScreen(true);

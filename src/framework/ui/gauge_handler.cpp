@@ -8,9 +8,9 @@
 #include "platform/ui/mask.h"
 
 void CGaugeHandler::OnCreate() {
-    m_oMaskImg = GetObject()->GetInChildren<engine::Image>();
+    m_oMaskImg = engine::RequireComponent<engine::Image>(*GetObject());
     m_oMaskImg->SetFill(engine::Image::Fill::kHorizontal);
-    m_oPercentImg = CExtension::ExFindComponent<engine::Image>(GetObject(), "PercentImg");
+    m_oPercentImg = CExtension::ExRequireComponent<engine::Image>(GetObject(), "PercentImg");
 
     const engine::Vec2 stAnchor = IsFromLeft() ? KCDefine::B_ANCHOR_MID_LEFT : KCDefine::B_ANCHOR_MID_RIGHT;
     engine::Rect& oRect = m_oPercentImg->GetObject()->EnsureRect();

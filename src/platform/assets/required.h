@@ -36,4 +36,10 @@ T* RequireComponent(const Object& where) {
     return Require(where.GetInChildren<T>(), where, ComponentName(typeid(T)));
 }
 
+// The first `T` on or below the object of that path below `where`.
+template <class T>
+T* RequirePart(const Object& where, std::string_view path) {
+    return RequireComponent<T>(*Require(where.Find(path), where, path));
+}
+
 }  // namespace engine

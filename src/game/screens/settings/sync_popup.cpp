@@ -39,8 +39,8 @@ void ReloadTitle(engine::Component*) {
 
 void CSyncPopup::OnCreate() {
     CSubPopup::OnCreate();
-    m_oLoginUIs = CExtension::ExFindChild(m_oContents, "LoginUIs");
-    m_oLogoutUIs = CExtension::ExFindChild(m_oContents, "LogoutUIs");
+    m_oLoginUIs = CExtension::ExRequireChild(m_oContents, "LoginUIs");
+    m_oLogoutUIs = CExtension::ExRequireChild(m_oContents, "LogoutUIs");
     HookBtn("LoginBtn", &CSyncPopup::OnTouchLoginBtn);
     HookBtn("LogoutBtn", &CSyncPopup::OnTouchLogoutBtn);
     HookBtn("LoadBtn", &CSyncPopup::OnTouchLoadBtn);

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/assets/required.h"
 #include "platform/base/threads.h"
 #include "platform/host/device.h"
 #include "platform/services/local/conditions.h"
@@ -22,8 +23,8 @@ constexpr float kBaseDpi = 160;
 class Countdown final : public Component {
 public:
     void OnCreate() override {
-        text_ = GetObject()->Find("CountdownText")->Get<Text>();
-        bar_ = GetObject()->Find("CountdownBar")->Get<Image>();
+        text_ = RequirePart<Text>(*GetObject(), "CountdownText");
+        bar_ = RequirePart<Image>(*GetObject(), "CountdownBar");
         Show();
     }
 
