@@ -5,6 +5,7 @@
 #include "framework/data/res_manager.h"
 #include "framework/data/tables/str_table.h"
 #include "platform/assets/fields.h"
+#include "platform/assets/required.h"
 #include "platform/render/font.h"
 
 void CTextLocalizer::Read(engine::Fields& a_oFields) {
@@ -13,7 +14,7 @@ void CTextLocalizer::Read(engine::Fields& a_oFields) {
 }
 
 void CTextLocalizer::OnCreate() {
-    m_oText = GetObject()->GetInChildren<engine::Text>();
+    m_oText = engine::RequireComponent<engine::Text>(*GetObject());
     m_oThaiFont = CResManager::Inst().GetRes<engine::Font>(m_oThaiFontPath);
     m_oOriginFont = m_oText->GetFont();
 }
@@ -47,7 +48,7 @@ void CImgLocalizer::Read(engine::Fields& a_oFields) {
 }
 
 void CImgLocalizer::OnCreate() {
-    m_oImg = GetObject()->GetInChildren<engine::Image>();
+    m_oImg = engine::RequireComponent<engine::Image>(*GetObject());
     m_oLanguage = engine::NameOf(CCommonAppInfoStorage::Inst().AppInfo().Language());
     m_oCountryCode = CCommonAppInfoStorage::Inst().CountryCode();
 }

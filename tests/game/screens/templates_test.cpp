@@ -42,4 +42,16 @@ TEST_F(Templates, ThatLackAPartWhichTheirCodeNeedsAreNamed) {
     }
 }
 
+// Found when they are created, rather than failed on at their first use.
+TEST_F(Templates, ALocalizerWithoutWhatItLocalizesIsNamed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"components": {"CTextLocalizer": {"key": "COMMON_OK_TEXT"}}})", ": Text is missing"},
+        {R"({"components": {"CImgLocalizer": {}}})", ": Image is missing"},
+    };
+    for (const auto& [description, message] : cases) {
+        EXPECT_THAT([&] { Build(description); },
+                    testing::ThrowsMessage<engine::Error>(testing::HasSubstr(message)));
+    }
+}
+
 }  // namespace

@@ -9,12 +9,13 @@
 #include "game/core/board/board_look.h"
 #include "game/core/board/board_paths.h"
 #include "game/core/board/engine.h"
+#include "platform/assets/required.h"
 
 namespace Pipeloom {
 
 void CFlow::OnCreate() {
     CComponent::OnCreate();
-    m_oLine = GetObject()->GetInChildren<engine::Line>();
+    m_oLine = engine::RequireComponent<engine::Line>(*GetObject());
 }
 
 void CFlow::Init(const STParams& a_stParams) {
