@@ -15,6 +15,7 @@
 #include "game/screens/helpers/widgets.h"
 #include "platform/assets/fields.h"
 #include "platform/assets/required.h"
+#include "platform/base/contain.h"
 
 namespace {
 
@@ -43,8 +44,10 @@ void CSubGameSceneManager::Read(engine::Fields& a_oFields) {
 
 void CSubGameSceneManager::OnCreate() {
     CGameSceneManager::OnCreate();
-    if (IsAppInit()) {
-        SetupAwake();
+    // A board or a part that cannot be set up is logged with its file, and the scene then leads back to the
+    // title, as for a level that cannot be played.
+    if (IsAppInit() && !engine::Contain([this] { SetupAwake(); })) {
+        m_oEngine = nullptr;
     }
 }
 
