@@ -65,6 +65,17 @@ protected:
         }
     }
 
+    // The boot stops at a note that names `name`, as every error does, and closing it quits.
+    void LaunchToTheNote(const std::string& name) {
+        engine::ErrorNotice notice(app::IsPlayable);
+        drive::Driver driver(options_);
+        driver.Do("wait 10");
+        EXPECT_THAT(notice.Message(), HasSubstr(name));
+        notice.Dismiss();
+        driver.Do("expect app quit");
+        EXPECT_THAT(driver.Errors(), Each(HasSubstr(name)));
+    }
+
     // Until the player could begin.
     void RunOnDesktop() {
         engine::RunOnDesktop(options_.device, {"Pipeloom", "Images/Global/G_Icon", app::IsPlayable}, [&] {
@@ -127,14 +138,7 @@ TEST_F(Hardship, AFullDiskKeepsTheOldSaveAndFailsAPurchaseUntilThereIsRoom) {
 
 TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
     const std::string save = folder_.Write(std::string(kSavesFolder) + "GameInfo.bytes", "damaged!");
-    engine::ErrorNotice notice(app::IsPlayable);
-    {
-        drive::Driver driver(options_);
-        driver.Do("wait 10");
-        EXPECT_THAT(notice.Message(), HasSubstr(save));
-        notice.Dismiss();
-        driver.Do("expect app quit");
-    }
+    LaunchToTheNote(save);
     EXPECT_EQ(engine::ReadFile(save), "damaged!");
 }
 
@@ -167,15 +171,7 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
              {"Prefabs/TitleScene/TS_Pagination.json", kBroken}}) {
         fs::remove_all(assets);
         folder_.Write(fs::path("damaged") / file, content);
-        EXPECT_TRUE(EndsWell(StartChild([&] {
-            engine::ErrorNotice notice(app::IsPlayable);
-            drive::Driver driver(options_);
-            driver.Do("wait 10");
-            EXPECT_THAT(notice.Message(), HasSubstr(file));
-            notice.Dismiss();
-            driver.Do("expect app quit");
-            EXPECT_THAT(driver.Errors(), Each(HasSubstr(file)));
-        }))) << file;
+        EXPECT_TRUE(EndsWell(StartChild([&] { LaunchToTheNote(file); }))) << file;
         for (const auto& [path, bytes] : saves) {
             EXPECT_EQ(engine::ReadFile(path), bytes) << path << " after " << file;
         }

@@ -16,24 +16,33 @@ CFacebookManager::LogoutCallback m_oFacebookLogoutCallback;
 CFirebaseManager::ResultCallback m_oFirebaseLoginCallback;
 CFirebaseManager::LogoutCallback m_oFirebaseLogoutCallback;
 
-void OnFacebookLogin(CFacebookManager* a_oSender, bool a_bIsSuccess) {
+// A request keeps its caller's callback, and the screen is busy until the answer.
+template <class TCallback>
+void Await(TCallback& a_oField, TCallback a_oCallback) {
+    CIndicatorManager::Inst().Show();
+    a_oField = std::move(a_oCallback);
+}
+
+template <class TCallback, class... TArgs>
+void Answer(TCallback& a_oCallback, TArgs... a_tArgs) {
     CIndicatorManager::Inst().Close();
-    CFunc::Invoke(m_oFacebookLoginCallback, a_oSender, a_bIsSuccess);
+    CFunc::Invoke(a_oCallback, a_tArgs...);
+}
+
+void OnFacebookLogin(CFacebookManager* a_oSender, bool a_bIsSuccess) {
+    Answer(m_oFacebookLoginCallback, a_oSender, a_bIsSuccess);
 }
 
 void OnFacebookLogout(CFacebookManager* a_oSender) {
-    CIndicatorManager::Inst().Close();
-    CFunc::Invoke(m_oFacebookLogoutCallback, a_oSender);
+    Answer(m_oFacebookLogoutCallback, a_oSender);
 }
 
 void OnFirebaseLogin(CFirebaseManager* a_oSender, bool a_bIsSuccess) {
-    CIndicatorManager::Inst().Close();
-    CFunc::Invoke(m_oFirebaseLoginCallback, a_oSender, a_bIsSuccess);
+    Answer(m_oFirebaseLoginCallback, a_oSender, a_bIsSuccess);
 }
 
 void OnFirebaseLogout(CFirebaseManager* a_oSender) {
-    CIndicatorManager::Inst().Close();
-    CFunc::Invoke(m_oFirebaseLogoutCallback, a_oSender);
+    Answer(m_oFirebaseLogoutCallback, a_oSender);
 }
 
 // The indicator stays up for the cloud's step. Without the social login, the cloud's is not tried.
@@ -50,26 +59,22 @@ void OnFirebaseFacebookLogout(CFacebookManager*) {
 }  // namespace
 
 void FirebaseLogin(CFirebaseManager::ResultCallback a_oCallback) {
-    CIndicatorManager::Inst().Show();
-    m_oFirebaseLoginCallback = std::move(a_oCallback);
+    Await(m_oFirebaseLoginCallback, std::move(a_oCallback));
     CFacebookManager::Inst().Login(KCDefine::U_PERMISSIONS_FACEBOOK, OnFirebaseFacebookLogin);
 }
 
 void FirebaseLogout(CFirebaseManager::LogoutCallback a_oCallback) {
-    CIndicatorManager::Inst().Show();
-    m_oFirebaseLogoutCallback = std::move(a_oCallback);
+    Await(m_oFirebaseLogoutCallback, std::move(a_oCallback));
     CFacebookManager::Inst().Logout(OnFirebaseFacebookLogout);
 }
 
 void FacebookLogin(CFacebookManager::ResultCallback a_oCallback) {
-    CIndicatorManager::Inst().Show();
-    m_oFacebookLoginCallback = std::move(a_oCallback);
+    Await(m_oFacebookLoginCallback, std::move(a_oCallback));
     CFacebookManager::Inst().Login(KCDefine::U_PERMISSIONS_FACEBOOK, OnFacebookLogin);
 }
 
 void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback) {
-    CIndicatorManager::Inst().Show();
-    m_oFacebookLogoutCallback = std::move(a_oCallback);
+    Await(m_oFacebookLogoutCallback, std::move(a_oCallback));
     CFacebookManager::Inst().Logout(OnFacebookLogout);
 }
 

@@ -13,29 +13,19 @@
 #include "platform/assets/fields.h"
 #include "platform/assets/required.h"
 
-using CExtension::ExFindComponent;
-
-namespace {
-
-template <class T>
-T* FindPart(engine::Object* a_oObj, const char* a_oName) {
-    return CExtension::ExRequireComponent<T>(a_oObj, a_oName);
-}
-
-}  // namespace
-
 void CChapterScrollerCellView::Read(engine::Fields& a_oFields) {
     a_oFields.ReadRequired("lockUIs", m_oLockUIs);
     a_oFields.ReadRequired("gaugeUIs", m_oGaugeUIs);
 }
 
 void CChapterScrollerCellView::OnCreate() {
-    m_oNameText = FindPart<engine::Text>(GetObject(), "NameText");
-    m_oDescText = FindPart<engine::Text>(GetObject(), "DescText");
-    m_oNumStarsText = FindPart<engine::Text>(GetObject(), KDefine::TS_OBJ_N_NUM_STARS_TEXT);
-    m_oNumStarsStateText = FindPart<engine::Text>(GetObject(), "NumStarsStateText");
-    m_oBlindImg = FindPart<engine::Image>(GetObject(), "BlindImg");
-    m_oGaugeHandler = FindPart<CGaugeHandler>(GetObject(), "GaugeUIs");
+    m_oNameText = CExtension::ExRequireComponent<engine::Text>(GetObject(), "NameText");
+    m_oDescText = CExtension::ExRequireComponent<engine::Text>(GetObject(), "DescText");
+    m_oNumStarsText =
+        CExtension::ExRequireComponent<engine::Text>(GetObject(), KDefine::TS_OBJ_N_NUM_STARS_TEXT);
+    m_oNumStarsStateText = CExtension::ExRequireComponent<engine::Text>(GetObject(), "NumStarsStateText");
+    m_oBlindImg = CExtension::ExRequireComponent<engine::Image>(GetObject(), "BlindImg");
+    m_oGaugeHandler = CExtension::ExRequireComponent<CGaugeHandler>(GetObject(), "GaugeUIs");
 
     m_oSelBtn = engine::RequireComponent<engine::Button>(*GetObject());
     CExtension::ExSetDisableColor(m_oSelBtn, KCDefine::U_COLOR_NORM);

@@ -28,11 +28,6 @@ namespace {
 
 constexpr const char* OBJ_N_VER_TEXT = "VerText";
 
-template <class T>
-T* FindPart(engine::Object* a_oUIs, const char* a_oName) {
-    return CExtension::ExRequireComponent<T>(a_oUIs, a_oName);
-}
-
 }  // namespace
 
 void CSubTitleSceneManager::Read(engine::Fields& a_oFields) {
@@ -111,7 +106,7 @@ void CSubTitleSceneManager::UpdateUIsState() {
 void CSubTitleSceneManager::SetupAwake() {
     SetupVerText();
     SetupLevelUIs();
-    m_oScrollSnap = FindPart<engine::Pager>(SubUIsBase(), KDefine::TS_OBJ_N_PAGE_VIEW);
+    m_oScrollSnap = CExtension::ExRequireComponent<engine::Pager>(SubUIsBase(), KDefine::TS_OBJ_N_PAGE_VIEW);
     const BtnListeners oListeners = FindMenuUIs();
     engine::RequireComponent<CStoreContents>(*SubUIsBase())
         ->Init({Access::GetStoreProductInfos()},
@@ -126,28 +121,39 @@ void CSubTitleSceneManager::SetupAwake() {
 CSubTitleSceneManager::BtnListeners CSubTitleSceneManager::FindMenuUIs() {
     const auto oShower = [this](EContentsType a_eType) { return [this, a_eType] { ShowContents(a_eType); }; };
 
-    m_oTMUIsNumCoinsText = FindPart<engine::Text>(m_oTopMenuUIs, KDefine::TS_OBJ_N_NUM_COINS_TEXT);
-    m_oTMUIsNumStarsText = FindPart<engine::Text>(m_oTopMenuUIs, KDefine::TS_OBJ_N_NUM_STARS_TEXT);
-    m_oLTMUIsLevelText = FindPart<engine::Text>(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_LEVEL_TEXT);
-    m_oLTMUIsPrevBtn = FindPart<engine::Button>(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_PREV_BTN);
-    m_oLTMUIsNextBtn = FindPart<engine::Button>(m_oLevelTopMenuUIs, KDefine::TS_OBJ_N_LTM_UIS_NEXT_BTN);
-    m_oBMUIsBackBtn = FindPart<engine::Button>(m_oBottomMenuUIs, KDefine::TS_OBJ_N_CBM_UIS_BACK_BTN);
+    m_oTMUIsNumCoinsText =
+        CExtension::ExRequireComponent<engine::Text>(m_oTopMenuUIs, KDefine::TS_OBJ_N_NUM_COINS_TEXT);
+    m_oTMUIsNumStarsText =
+        CExtension::ExRequireComponent<engine::Text>(m_oTopMenuUIs, KDefine::TS_OBJ_N_NUM_STARS_TEXT);
+    m_oLTMUIsLevelText = CExtension::ExRequireComponent<engine::Text>(m_oLevelTopMenuUIs,
+                                                                      KDefine::TS_OBJ_N_LTM_UIS_LEVEL_TEXT);
+    m_oLTMUIsPrevBtn = CExtension::ExRequireComponent<engine::Button>(m_oLevelTopMenuUIs,
+                                                                      KDefine::TS_OBJ_N_LTM_UIS_PREV_BTN);
+    m_oLTMUIsNextBtn = CExtension::ExRequireComponent<engine::Button>(m_oLevelTopMenuUIs,
+                                                                      KDefine::TS_OBJ_N_LTM_UIS_NEXT_BTN);
+    m_oBMUIsBackBtn =
+        CExtension::ExRequireComponent<engine::Button>(m_oBottomMenuUIs, KDefine::TS_OBJ_N_CBM_UIS_BACK_BTN);
     engine::Object* oTabs = m_oContentsBottomMenuUIs;
-    auto* oEventBtn = FindPart<engine::Button>(oTabs, KDefine::TS_OBJ_N_CBM_UIS_EVENT_BTN);
+    auto* oEventBtn =
+        CExtension::ExRequireComponent<engine::Button>(oTabs, KDefine::TS_OBJ_N_CBM_UIS_EVENT_BTN);
     AccessExtension::ExSetInteractable(oEventBtn, false);
     return {
-        {FindPart<engine::Button>(m_oTitleUIs, KDefine::TS_OBJ_N_PLAY_BTN), [this] { OnTouchPlayBtn(); }},
-        {FindPart<engine::Button>(m_oTopMenuUIs, KDefine::TS_OBJ_N_TM_UIS_STORE_BTN),
+        {CExtension::ExRequireComponent<engine::Button>(m_oTitleUIs, KDefine::TS_OBJ_N_PLAY_BTN),
+         [this] { OnTouchPlayBtn(); }},
+        {CExtension::ExRequireComponent<engine::Button>(m_oTopMenuUIs, KDefine::TS_OBJ_N_TM_UIS_STORE_BTN),
          oShower(EContentsType::STORE)},
         {m_oLTMUIsPrevBtn, [this] { TurnLevelPage(-1); }},
         {m_oLTMUIsNextBtn, [this] { TurnLevelPage(1); }},
         {m_oBMUIsBackBtn, [this] { OnTouchBackBtn(); }},
-        {FindPart<engine::Button>(m_oBottomMenuUIs, KDefine::TS_OBJ_N_CBM_UIS_SETTINGS_BTN),
+        {CExtension::ExRequireComponent<engine::Button>(m_oBottomMenuUIs,
+                                                        KDefine::TS_OBJ_N_CBM_UIS_SETTINGS_BTN),
          [this] {
              Func::ShowSettingsPopup(SubPopupUIs(), [](CSettingsPopup* a_oSender) { a_oSender->Init(); });
          }},
-        {FindPart<engine::Button>(oTabs, KDefine::TS_OBJ_N_CBM_UIS_HOME_BTN), oShower(EContentsType::HOME)},
-        {FindPart<engine::Button>(oTabs, KDefine::TS_OBJ_N_CBM_UIS_STORE_BTN), oShower(EContentsType::STORE)},
+        {CExtension::ExRequireComponent<engine::Button>(oTabs, KDefine::TS_OBJ_N_CBM_UIS_HOME_BTN),
+         oShower(EContentsType::HOME)},
+        {CExtension::ExRequireComponent<engine::Button>(oTabs, KDefine::TS_OBJ_N_CBM_UIS_STORE_BTN),
+         oShower(EContentsType::STORE)},
         {oEventBtn, oShower(EContentsType::EVENT)},
     };
 }
