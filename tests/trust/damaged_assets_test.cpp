@@ -1,6 +1,6 @@
-// Someone edits a copy of the assets and damages one file. The game never ends by a signal or hangs, names
-// that file in every error it logs, and keeps the saves: as they were when the boot stops at its note, and
-// readable when the game goes on.
+// Someone edits a copy of the assets and damages one file. The game never ends by a signal or hangs, always
+// leaves the player a way out, names that file in every error it logs, and keeps the saves: as they were when
+// the boot stops at its note, and readable when the game goes on.
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -29,7 +29,7 @@ constexpr int kMoves = 40;
 // What a launch tells its parent.
 struct Outcome {
     int errors_named = 0;
-    bool held_up = false;
+    int levels_not_opened = 0;
     bool ended_at_note = false;
 };
 
@@ -108,6 +108,7 @@ protected:
         const int failures = result.total_part_count();
         engine::ErrorNotice notice(app::IsPlayable);
         drive::Driver driver(options_);
+        Player player(driver, dice_, script_);
         try {
             const bool at_title = driver.Execute("until 02.TitleScene")["ok"].get<bool>();
             if (!notice.Message().empty()) {
@@ -117,18 +118,14 @@ protected:
             if (!at_title && !outcome.ended_at_note) {
                 throw engine::Error("the boot has stopped without a note");
             }
-            Player player(driver, dice_, script_);
             for (int move = 0; move < kMoves && !engine::device::QuitRequested(); ++move) {
                 player.Act();
             }
             player.FindWayOut();
-        } catch (const engine::Error& held_up) {
-            // Held up at a screen that does not lead on: then some error names the file.
-            outcome.held_up = true;
-            std::vector<std::string> reasons = driver.Errors();
-            reasons.push_back(held_up.what());
-            EXPECT_THAT(reasons, Contains(HasSubstr(resource))) << "held up: " << held_up.what();
+        } catch (const engine::Error& stuck) {
+            ADD_FAILURE() << "the player is stuck: " << stuck.what();
         }
+        outcome.levels_not_opened = player.LevelsNotOpened();
         for (const std::string& error : driver.Errors()) {
             EXPECT_THAT(error, HasSubstr(resource));
             outcome.errors_named += error.find(resource) != error.npos;
@@ -197,7 +194,7 @@ TEST_F(DamagedAssets, AreNamedAndNeverCrashTheGameOrTouchTheSaves) {
         ++figures["damages: " + damage.kind];
         ++figures["damaged files: " + KindOf(file)];
         figures["errors named"] += outcome->errors_named;
-        figures["launches held up"] += outcome->held_up;
+        figures["levels that did not open, and left the title usable"] += outcome->levels_not_opened;
         figures["launches ended at the boot's note"] += outcome->ended_at_note;
     }
     Figure("damaged assets", round);

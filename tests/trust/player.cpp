@@ -1,6 +1,7 @@
 #include "trust/player.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -187,9 +188,28 @@ void Player::JumpToLevel() {
         const int chapter = dice_.Below(levels.NumChapterInfos());
         const int stage = dice_.Below(levels.GetNumStageInfos(chapter));
         const int level = dice_.Below(levels.GetNumLevelInfos(stage, chapter));
-        if ((levels.LoadLevelInfo(level, stage, chapter)->LimitTime() > 0) == wants_timed) {
-            return Do(fmt::format("play {} {} {}", chapter + 1, stage + 1, level + 1));
+        std::optional<bool> is_timed;
+        try {
+            is_timed = levels.LoadLevelInfo(level, stage, chapter)->LimitTime() > 0;
+        } catch (const engine::Error&) {
+            // A level that cannot be read is asked for all the same.
         }
+        if (!is_timed || *is_timed == wants_timed) {
+            return Open(chapter, stage, level);
+        }
+    }
+}
+
+// A level that does not open must leave the title as it was.
+void Player::Open(int chapter, int stage, int level) {
+    try {
+        Do(fmt::format("play {} {} {}", chapter + 1, stage + 1, level + 1));
+    } catch (const engine::Error& error) {
+        if (!std::string_view(error.what()).starts_with("the level did not open") || !IsAtBareTitle()) {
+            throw;
+        }
+        Remark(error.what());
+        ++levels_not_opened_;
     }
 }
 

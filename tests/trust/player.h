@@ -25,6 +25,8 @@ public:
 
     void Do(const std::string& command);
 
+    int LevelsNotOpened() const { return levels_not_opened_; }
+
 private:
     void Remark(const std::string& text);
     void Wait(double seconds);
@@ -33,6 +35,7 @@ private:
 
     bool PressButton();
     void JumpToLevel();
+    void Open(int chapter, int stage, int level);
     bool PlayBoard();
     void Draw(const std::vector<engine::Vec2>& points);
     void Swipe();
@@ -45,6 +48,7 @@ private:
     std::ostream& script_;
     // By what each button is, how often it was pressed.
     std::map<std::string, int> presses_;
+    int levels_not_opened_ = 0;
 };
 
 }  // namespace trust

@@ -105,9 +105,21 @@ STIDInfo Level(Words& words) {
 void Play(Driver& driver, Words& words, Json&) {
     const auto [level, stage, chapter] = Level(words);
     const engine::Handle<CSceneManager> old_scene = CSceneManager::RootSceneManager();
-    CGameInfoStorage::Inst().SetupPlayLevelInfo(level, EPlayMode::NORM, stage, chapter);
-    CSceneLoader::Inst().LoadScene(KCDefine::B_SCENE_N_GAME);
-    driver.RunUntil("the level", [&] { return !old_scene; });
+    try {
+        CGameInfoStorage::Inst().SetupPlayLevelInfo(level, EPlayMode::NORM, stage, chapter);
+        CSceneLoader::Inst().LoadScene(KCDefine::B_SCENE_N_GAME);
+    } catch (const engine::Error& error) {
+        throw engine::Error(std::string("the level did not open: ") + error.what());
+    }
+    const std::size_t errors = driver.Errors().size();
+    driver.RunUntil("the level", [&] { return !old_scene || driver.Errors().size() > errors; });
+    if (old_scene) {
+        // The level may still come, or its load has failed and left the old scene standing.
+        driver.Do("wait 2");
+    }
+    if (old_scene) {
+        throw engine::Error("the level did not open: " + driver.Errors().at(errors));
+    }
     driver.Do("wait 0.6");
 }
 

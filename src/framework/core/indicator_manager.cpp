@@ -12,15 +12,16 @@ constexpr const char* KEY_RESPONDER = "IndicatorTouchResponder";
 
 }  // namespace
 
+// The blind comes first: one that cannot be made leaves the indicator as it was, not busy for good.
 void CIndicatorManager::Show(bool a_bIsShowIndicator, bool a_bIsShowBlindUIs, bool a_bIsResetRefCount) {
-    m_nRefCount = a_bIsResetRefCount ? 1 : std::min(m_nRefCount, std::numeric_limits<int>::max() - 1) + 1;
-    if (a_bIsShowIndicator) {
-        CAppMsgSender::Inst().SendIndicatorMsg(true);
-    }
     if (a_bIsShowBlindUIs) {
         engine::Object* oOverlay = CSceneManager::ScreenTopmostUIs();
         CSceneManager::ShowTouchResponder(oOverlay ? oOverlay : CSceneManager::TopmostUIs(), KEY_RESPONDER,
                                           KCDefine::U_COLOR_INDICATOR_BG, nullptr, true);
+    }
+    m_nRefCount = a_bIsResetRefCount ? 1 : std::min(m_nRefCount, std::numeric_limits<int>::max() - 1) + 1;
+    if (a_bIsShowIndicator) {
+        CAppMsgSender::Inst().SendIndicatorMsg(true);
     }
 }
 

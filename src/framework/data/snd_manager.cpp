@@ -9,6 +9,7 @@
 #include "framework/core/scene_manager.h"
 #include "framework/data/res_manager.h"
 #include "framework/native/app_msg_sender.h"
+#include "platform/base/contain.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::shared_ptr<engine::AudioClip> GetClip(const std::string& a_oFilePath) {
 void CSndManager::OnCreate() {
     CSingleton::OnCreate();
     m_oBGSnd = CFactory::CreateCloneObj<CSnd>("BGSnd", KCDefine::U_OBJ_P_G_BG_SND, GetObject());
+    m_oFXSndOrigin.emplace(KCDefine::U_OBJ_P_G_FX_SND);
 }
 
 CSnd* CSndManager::PlayBGSnd(const std::string& a_oFilePath, float a_fVolume, bool a_bIsLoop) {
@@ -106,12 +108,22 @@ CSnd* CSndManager::FindPlayableFXSnd(const std::string& a_oKey) {
     auto& oSndList = m_oFXSndDictContainer[a_oKey];
     if (std::ssize(oSndList) <
         CAccessExtension::ExGetVal(m_oMaxNumDuplicateFXSndsDict, a_oKey, DEF_MAX_NUM_DUPLICATE_FX_SNDS)) {
-        return oSndList.emplace_back(
-            CFactory::CreateCloneObj<CSnd>("FXSnd", KCDefine::U_OBJ_P_G_FX_SND, GetObject()));
+        CSnd* oSnd = CreateFXSnd();
+        return oSnd ? oSndList.emplace_back(oSnd).Get() : nullptr;
     }
     const auto oSilent =
         std::ranges::find_if_not(oSndList, [](const CSnd* a_oSnd) { return a_oSnd->IsPlaying(); });
     return oSilent == oSndList.end() ? nullptr : oSilent->Get();
+}
+
+// No step of the game fails for want of an effect: a voice that cannot be made is reported once.
+CSnd* CSndManager::CreateFXSnd() {
+    CSnd* oSnd = nullptr;
+    if (!m_bIsFXSndBroken) {
+        m_bIsFXSndBroken = !engine::Contain(
+            [&] { oSnd = CFactory::CreateCloneObj<CSnd>("FXSnd", *m_oFXSndOrigin, GetObject()); });
+    }
+    return oSnd;
 }
 
 void CSndManager::EnumerateFXSnds(const std::function<void(CSnd*)>& a_oCallback) {

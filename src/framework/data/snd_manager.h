@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/scene/objects.h"
 #include "framework/core/singleton.h"
 #include "framework/data/snd.h"
 
@@ -47,9 +49,13 @@ public:
 
 private:
     CSnd* FindPlayableFXSnd(const std::string& a_oKey);
+    CSnd* CreateFXSnd();
     void EnumerateFXSnds(const std::function<void(CSnd*)>& a_oCallback);
 
     engine::Handle<CSnd> m_oBGSnd;
+    std::optional<CCloneOrigin> m_oFXSndOrigin;
+    // Once an effect's voice could not be made, every effect is dropped.
+    bool m_bIsFXSndBroken = false;
     std::string m_oBGSndPath;
     bool m_bIsMuteFXSnds = false;
     bool m_bIsDisableVibrate = false;

@@ -4,6 +4,7 @@
 
 #include "platform/assets/data_asset.h"
 #include "platform/assets/fields.h"
+#include "platform/base/contain.h"
 #include "platform/base/error.h"
 #include "platform/render/face.h"
 
@@ -16,22 +17,29 @@ Font::Font(std::string path, const resources::File& file) : Asset(std::move(path
             fields.Fail("expected a list of \"faces\"");
         }
     });
+    faces_.push_back(LoadFace(0));
 }
 
 std::shared_ptr<Face> Font::FaceFor(char32_t character) {
     for (std::size_t i = 0; i < face_paths_.size(); ++i) {
         if (i == faces_.size()) {
-            try {
-                faces_.push_back(assets::Require<Face>(face_paths_[i]));
-            } catch (const Error& error) {
-                throw Error(fmt::format("{}: faces[{}]: {}", file_name_, i, error.what()));
-            }
+            // A fallback that cannot be read leaves its characters to the first face.
+            faces_.emplace_back();
+            Contain([&] { faces_.back() = LoadFace(i); });
         }
-        if (faces_[i]->Has(character)) {
+        if (faces_[i] && faces_[i]->Has(character)) {
             return faces_[i];
         }
     }
     return faces_.front();
+}
+
+std::shared_ptr<Face> Font::LoadFace(std::size_t index) const {
+    try {
+        return assets::Require<Face>(face_paths_[index]);
+    } catch (const Error& error) {
+        throw Error(fmt::format("{}: faces[{}]: {}", file_name_, index, error.what()));
+    }
 }
 
 bool IsThai(std::string_view text) {

@@ -18,9 +18,12 @@ public:
     std::shared_ptr<Face> FaceFor(char32_t character);
 
 private:
+    std::shared_ptr<Face> LoadFace(std::size_t index) const;
+
     std::string file_name_;
     std::vector<std::string> face_paths_;
-    // The first few of those: a fallback is large, and is loaded when a character needs it.
+    // The first few of those: a fallback is large, and is loaded when a character needs it. One that could
+    // not be read is null.
     std::vector<std::shared_ptr<Face>> faces_;
 };
 

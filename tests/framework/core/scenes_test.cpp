@@ -171,6 +171,15 @@ TEST_F(ScenesTest, TheBusyLayerLastsUntilEveryShowHasItsClose) {
     EXPECT_FALSE(Find(BUSY));
 }
 
+// Else the game would stay busy for good, and take no touch.
+TEST_F(ScenesTest, ABusyLayerThatCannotBeMadeLeavesTheIndicatorClosed) {
+    AddAsset(std::string(KCDefine::U_OBJ_P_G_TOUCH_RESPONDER) + ".json", "{ broken");
+    CIndicatorManager& oIndicator = CIndicatorManager::Inst();
+    EXPECT_THAT([&] { oIndicator.Show(); },
+                testing::ThrowsMessage<engine::Error>(HasSubstr(KCDefine::U_OBJ_P_G_TOUCH_RESPONDER)));
+    EXPECT_FALSE(oIndicator.IsShow());
+}
+
 TEST_F(ScenesTest, APoolHandsOutWhatCameBackAndAMissingOneIsAnError) {
     CSceneManager* oManager = CSceneManager::RootSceneManager();
     oManager->AddObjsPool("Imgs", KCDefine::U_OBJ_P_IMG, CSceneManager::UIs());

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "foundation/define/resources.h"
 #include "framework/data/snd_manager.h"
+#include "platform/base/error.h"
 #include "support/app/scene_test.h"
 
 namespace {
@@ -30,6 +33,22 @@ TEST_F(SoundTest, TheMusicThatPlaysIsLeftAloneAndOutlivesTheScene) {
     RunFor(2);
     oManager.PlayBGSnd(CLIP, 1);
     EXPECT_EQ(oManager.BGSndVolume(), 0.25f);
+}
+
+// The template's file is read when the manager is made, at boot; a voice is made at the first play.
+TEST_F(SoundTest, AnEffectsTemplateThatCannotBeReadStopsTheManagerBeingMade) {
+    AddAsset("Prefabs/Global/Sound/G_FXSnd.json", "{ broken");
+    EXPECT_THAT([] { CSndManager::Inst(); }, testing::ThrowsMessage<engine::Error>(
+                                                 testing::HasSubstr("Prefabs/Global/Sound/G_FXSnd.json")));
+}
+
+TEST_F(SoundTest, AVoiceThatCannotBeMadeDropsEveryEffectAndIsReportedOnce) {
+    AddAsset("Prefabs/Global/Sound/G_FXSnd.json", R"({"name": "G_FXSnd", "components": {"CSnd": {}}})");
+    CSndManager& oManager = CSndManager::Inst();
+    EXPECT_FALSE(oManager.PlayFXSnd(CLIP));
+    EXPECT_FALSE(oManager.PlayFXSnd(KCDefine::U_SND_P_G_TOUCH_BEGIN));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Prefabs/Global/Sound/G_FXSnd.json")));
+    EXPECT_TRUE(oManager.PlayBGSnd(CLIP)->IsPlaying());
 }
 
 }  // namespace

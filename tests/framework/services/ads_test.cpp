@@ -95,6 +95,19 @@ TEST_F(Ads, AnAdThatFailsToShowIsReportedClosedAndComesBackWithTheNetwork) {
     EXPECT_TRUE(Manager().IsLoadFullscreenAds(kNetwork));
 }
 
+// A sheet that was left behind would cover the game for good.
+TEST_F(Ads, AnAdSheetWithoutTheWordsForItsTextsIsClosedAtOnceAndLeavesNothing) {
+    AddAsset("Settings/ServiceWords.json", "{}");
+    Manager().LoadFullscreenAds(kNetwork);
+    Settle();
+    ShowFullscreen();
+    Settle();
+    EXPECT_THAT(heard_, ElementsAre("shown", "closed"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Settings/ServiceWords.json: there is no English text for adTitle"));
+    EXPECT_FALSE(Find("AdSheet"));
+}
+
 TEST_F(Ads, ABannerIsRetriedShowsItselfAndTheCorrectorsFollowIt) {
     engine::Object* panel = Build(R"({"rect": {"position": [5, 10], "size": [300, 400]}})");
     panel->Add<CBannerAdsPosCorrector>();

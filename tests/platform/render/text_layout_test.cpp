@@ -1,5 +1,8 @@
 #include "platform/render/text_layout.h"
 
+#include <gmock/gmock.h>
+
+#include "platform/base/error.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -50,6 +53,23 @@ TEST_F(TextLayoutTest, LinesBreakBetweenWordsElseBetweenLetters) {
     for (const auto& [text, room, lines] : cases) {
         EXPECT_EQ(Describe(Lay(text, Lay(room).Size().x + 1)), lines);
     }
+}
+
+// Every text needs the first face, so it is read with the font. A fallback is read when a letter needs it.
+TEST_F(TextLayoutTest, AFaceThatCannotBeReadIsNamedAndOnlyAFallbackIsDoneWithout) {
+    AddAsset("Fonts/Faces/Broken.ttf", "not a font");
+    AddAsset("Fonts/Broken.json", R"({"faces": ["Fonts/Faces/Broken"]})");
+    EXPECT_THAT([] { assets::Require<Font>("Fonts/Broken"); },
+                testing::ThrowsMessage<Error>(
+                    testing::StartsWith("Fonts/Broken.json: faces[0]: Fonts/Faces/Broken")));
+
+    AddAsset("Fonts/Fallback.json", R"({"faces": ["Fonts/Faces/Quicksand-Medium", "Fonts/Faces/Broken"]})");
+    const auto font = assets::Require<Font>("Fonts/Fallback");
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(Describe(TextLayout("Go 가자", {.font = font})), "Go 가자");
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::StartsWith("Fonts/Fallback.json: faces[1]: Fonts/Faces/Broken")));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/screens/helpers/widgets.h"
 #include "game/screens/popups/coins_acquire_fx.h"
 #include "platform/assets/fields.h"
+#include "platform/base/contain.h"
 
 namespace {
 
@@ -94,9 +95,12 @@ void CRewardAcquirePopup::AcquireItems() {
     }
     DisableAdsBtn();
     AccessExtension::ExSetInteractable(m_oAcquireBtn, false);
-    CCoinsAcquireFX::Create(m_oRewardUIs, m_oRewardUIs)
-        ->StartAcquireFX(m_oCoinsImg->GetObject()->GetTransform().WorldPosition(),
-                         engine::Bind(this, &CRewardAcquirePopup::OnCompleteAcquireFX));
+    // Without its flight of coins, the reward is given and the popup closes all the same.
+    const bool bIsFlying = engine::Contain([this] {
+        CCoinsAcquireFX::Create(m_oRewardUIs, m_oRewardUIs)
+            ->StartAcquireFX(m_oCoinsImg->GetObject()->GetTransform().WorldPosition(),
+                             engine::Bind(this, &CRewardAcquirePopup::OnCompleteAcquireFX));
+    });
 
     for (const STItemInfo& stItemInfo : m_stParams.m_oItemInfoList) {
         const int nExtraNumItems = m_bIsWatchRewardAds ? stItemInfo.m_nNumItems : 0;
@@ -104,6 +108,9 @@ void CRewardAcquirePopup::AcquireItems() {
         if (stItemInfo.m_eItemKinds == EItemKinds::GOODS_COINS) {
             SendCoinsLog(std::int64_t{stItemInfo.m_nNumItems} + nExtraNumItems);
         }
+    }
+    if (!bIsFlying) {
+        OnCompleteAcquireFX(nullptr);
     }
 }
 

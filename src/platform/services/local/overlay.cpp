@@ -72,7 +72,12 @@ Object* AddToOverlay(std::string_view slot, const std::string& name) {
     Object* parent = Overlay::Get().GetObject()->Find(slot);
     Object* object = Clone(name);
     object->SetParent(parent);
-    Translate(object);
+    try {
+        Translate(object);
+    } catch (...) {
+        Discard(object);
+        throw;
+    }
     return object;
 }
 

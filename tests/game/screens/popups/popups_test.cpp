@@ -1,4 +1,6 @@
 // The popups that no screen opens yet, each through its factory.
+#include <gmock/gmock.h>
+
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/popups/focus_popups.h"
 #include "game/screens/popups/mission_popups.h"
@@ -30,6 +32,20 @@ TEST_F(PopupsTest, TheFreeRewardPaysForItsAd) {
     RunFor(1);
     Press("RewardAcquirePopup/AcquireBtn");
     EXPECT_EQ(Wallet().NumCoins(), 25);
+}
+
+TEST_F(PopupsTest, WithoutItsFlightOfCoinsTheRewardIsGivenAndClosesAllTheSame) {
+    AddAsset("Prefabs/Global/FX/G_CoinsAcquireFX.json", "{ broken");
+    Open(Func::ShowFreeRewardPopup);
+    Press("FreeRewardPopup/AdsBtn");
+    RunFor(3.5);
+    Press("AdSheet/CloseBtn");
+    RunFor(1);
+    Press("RewardAcquirePopup/AcquireBtn");
+    EXPECT_EQ(Wallet().NumCoins(), 25);
+    EXPECT_FALSE(Find("RewardAcquirePopup"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Prefabs/Global/FX/G_CoinsAcquireFX.json")));
 }
 
 TEST_F(PopupsTest, TheCoinBankSellsItsOwnProduct) {
