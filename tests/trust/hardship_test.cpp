@@ -142,9 +142,9 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
     EXPECT_EQ(engine::ReadFile(save), "damaged!");
 }
 
-// Whichever the boot chain cannot read or use: a scene, one without its manager, a template, a table or a
-// configuration asset. The title, where the boot ends, takes no touches when its manager could not build a
-// part.
+// Whichever the boot chain cannot read or use: a scene, one without its manager, a template, a table, a
+// configuration asset, the services' canvas or a font. The title, where the boot ends, takes no touches when
+// its manager could not build a part.
 TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) {
     ASSERT_TRUE(EndsWell(StartChild([&] { drive::Driver(options_).Do("until 02.TitleScene"); })));
     std::map<fs::path, std::optional<std::string>> saves;
@@ -168,7 +168,10 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
              {"Tables/Global/G_RewardInfoTable.json", kBroken},
              {"Scriptables/Global/G_ProjInfoTable.json", kBroken},
              {"Prefabs/TitleScene/TS_VerText.json", kBroken},
-             {"Prefabs/TitleScene/TS_Pagination.json", kBroken}}) {
+             {"Prefabs/TitleScene/TS_Pagination.json", kBroken},
+             {"Prefabs/Global/Sound/G_FXSnd.json", kBroken},
+             {"Prefabs/Services/Overlay.json", kBroken},
+             {"Fonts/Faces/Quicksand-Bold.ttf", "not a font"}}) {
         fs::remove_all(assets);
         folder_.Write(fs::path("damaged") / file, content);
         EXPECT_TRUE(EndsWell(StartChild([&] { LaunchToTheNote(file); }))) << file;

@@ -4,6 +4,7 @@
 
 #include "app/start.h"
 #include "drive/screen_objects.h"
+#include "platform/base/contain.h"
 #include "platform/base/log.h"
 #include "platform/ui/ui_system.h"
 
@@ -34,7 +35,8 @@ Driver::Driver(const app::Options& options)
               }
           })),
       host_(options.device) {
-    app::Start(options.first_scene);
+    // As in the window: a start that fails is logged, and the note stands over an empty screen.
+    engine::Contain([&] { app::Start(options.first_scene); });
 }
 
 Driver::~Driver() {

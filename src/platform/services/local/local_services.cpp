@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/local/overlay.h"
 #include "platform/services/local/stand_ins.h"
 
 namespace engine::local {
@@ -14,6 +15,7 @@ std::string FirstValue(const std::vector<Database::Row>& rows) {
 }  // namespace
 
 Services MakeServices() {
+    MakeOverlay();
     const auto database = std::make_shared<Database>();
     return {
         .store = MakeStore(database),

@@ -8,7 +8,8 @@
 
 namespace engine::local {
 
-// The device must be configured. Nothing is written until a service is used.
+// The device must be configured, and the assets found: the canvas that the services draw on is made at once,
+// and throws when it cannot be. Nothing is written until a service is used.
 Services MakeServices();
 
 // The rest looks at the services from their servers' side, for tests and tools, and throws when the services'

@@ -68,6 +68,10 @@ Routine Expire(Handle<Object> toast) {
 
 }  // namespace
 
+void MakeOverlay() {
+    Overlay::Get();
+}
+
 Object* AddToOverlay(std::string_view slot, const std::string& name) {
     Object* parent = Overlay::Get().GetObject()->Find(slot);
     Object* object = Clone(name);

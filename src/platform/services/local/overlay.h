@@ -9,6 +9,9 @@
 
 namespace engine::local {
 
+// Made with the services, so that an overlay that cannot be made stops the start rather than a service.
+void MakeOverlay();
+
 // A translated clone of "Prefabs/Services/<name>" in one of the canvas's slots: "BannerSlot", "SheetSlot" or
 // "ToastSlot".
 Object* AddToOverlay(std::string_view slot, const std::string& name);
