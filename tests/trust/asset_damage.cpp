@@ -58,18 +58,25 @@ std::string UnknownName(const std::string& name) {
     return name.substr(0, cut) + "NoSuch_" + name.substr(cut);
 }
 
-std::string DropKey(std::vector<Node>& nodes, Dice& dice) {
+// An object's name, which other files may use to find the object.
+std::string NameIn(const Node& node) {
+    return node.key == "name" && node.json->is_string() ? node.json->get<std::string>() : "";
+}
+
+std::string DropKey(std::vector<Node>& nodes, Dice& dice, std::string& lost_name) {
     std::erase_if(nodes, [](const Node& node) { return !node.parent || !node.parent->is_object(); });
     if (nodes.empty()) {
         return {};
     }
     const Node& node = dice.Pick(nodes);
+    lost_name = NameIn(node);
     node.parent->erase(node.key);
     return node.pointer;
 }
 
-std::string GiveWrongType(std::vector<Node>& nodes, Dice& dice) {
+std::string GiveWrongType(std::vector<Node>& nodes, Dice& dice, std::string& lost_name) {
     const Node& node = nodes[dice.Between(nodes.size() > 1 ? 1 : 0, nodes.size() - 1)];
+    lost_name = NameIn(node);
     Json other = OtherType(*node.json, dice);
     const std::string detail =
         fmt::format("{}: {} in place of {}", node.pointer, Shown(other), Shown(*node.json));
@@ -78,7 +85,7 @@ std::string GiveWrongType(std::vector<Node>& nodes, Dice& dice) {
 }
 
 // A new member of an object, or another text in place of one.
-std::string GiveUnknownName(std::vector<Node>& nodes, Dice& dice) {
+std::string GiveUnknownName(std::vector<Node>& nodes, Dice& dice, std::string& lost_name) {
     std::erase_if(nodes, [](const Node& node) { return !node.json->is_object() && !node.json->is_string(); });
     if (nodes.empty()) {
         return {};
@@ -89,6 +96,7 @@ std::string GiveUnknownName(std::vector<Node>& nodes, Dice& dice) {
         (*node.json)[name] = node.key == "components" ? Json::object() : Json(1);
         return fmt::format("{}/{} added", node.pointer, name);
     }
+    lost_name = NameIn(node);
     const std::string name = UnknownName(node.json->get<std::string>());
     const std::string detail =
         fmt::format("{}: \"{}\" in place of {}", node.pointer, name, Shown(*node.json));
@@ -106,13 +114,16 @@ std::optional<Damage> DamageTree(const std::string& content, Dice& dice) {
     Damage damage;
     switch (dice.Below(3)) {
         case 0:
-            damage = {"key dropped", DropKey(nodes, dice)};
+            damage.kind = "key dropped";
+            damage.detail = DropKey(nodes, dice, damage.lost_name);
             break;
         case 1:
-            damage = {"wrong type", GiveWrongType(nodes, dice)};
+            damage.kind = "wrong type";
+            damage.detail = GiveWrongType(nodes, dice, damage.lost_name);
             break;
         default:
-            damage = {"unknown name", GiveUnknownName(nodes, dice)};
+            damage.kind = "unknown name";
+            damage.detail = GiveUnknownName(nodes, dice, damage.lost_name);
     }
     if (damage.detail.empty()) {
         return std::nullopt;
@@ -126,18 +137,18 @@ std::optional<Damage> DamageTree(const std::string& content, Dice& dice) {
 Damage DamageFile(const std::string& content, bool is_json, Dice& dice) {
     const int roll = dice.Below(is_json ? 8 : 5);
     if (roll == 0) {
-        return {"missing", {}, std::nullopt};
+        return {"missing", {}, std::nullopt, {}};
     }
     if (roll >= 3) {
         if (!is_json) {
-            return {"garbled", {}, SpoilBytes(content, dice)};
+            return {"garbled", {}, SpoilBytes(content, dice), {}};
         }
         if (auto damage = DamageTree(content, dice)) {
             return *damage;
         }
     }
     const std::size_t at = dice.OneIn(2) ? content.size() / 2 : dice.Below(content.size() + 1);
-    return {"cut", fmt::format("at byte {} of {}", at, content.size()), content.substr(0, at)};
+    return {"cut", fmt::format("at byte {} of {}", at, content.size()), content.substr(0, at), {}};
 }
 
 }  // namespace trust

@@ -15,6 +15,9 @@ struct Damage {
     std::string detail;
     // Empty for a missing file.
     std::optional<std::string> content;
+    // The name that an object lost, if any. A file that looks for the object by that name may be the one that
+    // an error names.
+    std::string lost_name;
 };
 
 // A JSON file may lose a key at any depth, get a value of the wrong type, or a name that nothing has: a

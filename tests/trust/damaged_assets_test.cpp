@@ -58,6 +58,17 @@ bool IsFuzzed(const fs::path& resource) {
            stem.starts_with("G_LevelInfo_00000000");
 }
 
+// An error names the file, or says that another file looked in vain for the object by the name that it lost.
+testing::Matcher<std::string> NamesTheDamage(const std::string& resource, const Damage& damage) {
+    if (damage.lost_name.empty()) {
+        return HasSubstr(resource);
+    }
+    const std::string& name = damage.lost_name;
+    return testing::AnyOf(HasSubstr(resource),
+                          testing::ContainsRegex("there is no object \"([^\"]*/)?" + name + '"'),
+                          HasSubstr('/' + name + ": there is no such object"));
+}
+
 std::map<fs::path, std::string> ReadFiles(const fs::path& folder) {
     std::map<fs::path, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -103,7 +114,7 @@ protected:
     }
 
     // Plays a little, and looks for the way out. A note at boot is closed at once, and quits.
-    void Launch(const std::string& resource, Outcome& outcome) {
+    void Launch(const testing::Matcher<std::string>& names_it, Outcome& outcome) {
         const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
         const int failures = result.total_part_count();
         engine::ErrorNotice notice(app::IsPlayable);
@@ -127,8 +138,8 @@ protected:
         }
         outcome.levels_not_opened = player.LevelsNotOpened();
         for (const std::string& error : driver.Errors()) {
-            EXPECT_THAT(error, HasSubstr(resource));
-            outcome.errors_named += error.find(resource) != error.npos;
+            EXPECT_THAT(error, names_it);
+            outcome.errors_named += names_it.Matches(error);
         }
         if (result.total_part_count() != failures) {
             std::printf("what the player did:\n%s", script_.str().c_str());
@@ -181,9 +192,9 @@ TEST_F(DamagedAssets, AreNamedAndNeverCrashTheGameOrTouchTheSaves) {
         }
         PutBackProgress();
 
-        const std::string resource = (file.parent_path() / file.stem()).generic_string();
+        const auto names_it = NamesTheDamage((file.parent_path() / file.stem()).generic_string(), damage);
         const auto outcome = MakeShared<Outcome>();
-        const std::string ending = EndingOf(StartChild([&] { Launch(resource, *outcome); }), kTimeLimit);
+        const std::string ending = EndingOf(StartChild([&] { Launch(names_it, *outcome); }), kTimeLimit);
         EXPECT_EQ(ending, "");
         CheckSaves(*outcome);
         EXPECT_EQ(result.total_part_count(), failures)

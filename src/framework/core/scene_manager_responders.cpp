@@ -35,6 +35,7 @@ void CSceneManager::ShowTouchResponder(engine::Object* a_oParent, const std::str
     engine::Object* oObj = CFactory::CreateTouchResponder(
         "SceneMTouchResponder_" + a_oKey, KCDefine::U_OBJ_P_G_TOUCH_RESPONDER, a_oParent, CanvasSize(),
         KCDefine::B_POS_TOUCH_RESPONDER, a_oAniCreator ? KCDefine::U_COLOR_TRANSPARENT : a_stColor);
+    auto* oDispatcher = CFactory::RequireOnClone<CTouchDispatcher>(oObj);
 
     engine::Tween oSequence;
     if (a_oAniCreator) {
@@ -44,7 +45,6 @@ void CSceneManager::ShowTouchResponder(engine::Object* a_oParent, const std::str
         Report(a_oCallback, oObj);
     }
 
-    auto* oDispatcher = oObj->GetInChildren<CTouchDispatcher>();
     oDispatcher->SetIsIgnoreNavStackEvent(true);
     oDispatcher->SetDestroyCallback([a_oKey](CComponent*) { m_oSequenceInfoDict.erase(a_oKey); });
     if (a_bIsEnableNavStack) {

@@ -6,7 +6,7 @@
 #include "foundation/scene/deferred_calls.h"
 #include "foundation/scene/widgets.h"
 
-using CExtension::ExFindComponent;
+using CExtension::ExRequireComponent;
 using engine::Vec2;
 
 namespace {
@@ -24,12 +24,12 @@ void SetLabel(const engine::Button& a_oBtn, const std::string& a_oStr) {
 void CAlertPopup::OnCreate() {
     CPopup::OnCreate();
     engine::Object* oContents = m_oContents;
-    m_oTitleText = ExFindComponent<engine::Text>(oContents, "TitleText");
-    m_oMsgText = ExFindComponent<engine::Text>(oContents, "MsgText");
-    m_oAlertBGImg = ExFindComponent<engine::Image>(oContents, "BGImg");
-    m_oOKBtn = ExFindComponent<engine::Button>(oContents, "OKBtn");
-    m_oCancelBtn = ExFindComponent<engine::Button>(oContents, "CancelBtn");
-    m_oBMUIsLayoutGroup = ExFindComponent<engine::LayoutGroup>(oContents, "BottomMenuUIs");
+    m_oTitleText = ExRequireComponent<engine::Text>(oContents, "TitleText");
+    m_oMsgText = ExRequireComponent<engine::Text>(oContents, "MsgText");
+    m_oAlertBGImg = ExRequireComponent<engine::Image>(oContents, "BGImg");
+    m_oOKBtn = ExRequireComponent<engine::Button>(oContents, "OKBtn");
+    m_oCancelBtn = ExRequireComponent<engine::Button>(oContents, "CancelBtn");
+    m_oBMUIsLayoutGroup = ExRequireComponent<engine::LayoutGroup>(oContents, "BottomMenuUIs");
 
     CExtension::ExAddListener(m_oOKBtn, engine::Bind(this, &CAlertPopup::OnTouchOKBtn));
     CExtension::ExAddListener(m_oCancelBtn, engine::Bind(this, &CAlertPopup::OnTouchCancelBtn));

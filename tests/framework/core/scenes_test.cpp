@@ -6,6 +6,7 @@
 #include "framework/core/nav_stack_manager.h"
 #include "framework/core/scene_loader.h"
 #include "framework/core/schedule_manager.h"
+#include "platform/assets/asset.h"
 #include "platform/assets/component_types.h"
 #include "platform/base/error.h"
 #include "support/app/scene_test.h"
@@ -171,13 +172,20 @@ TEST_F(ScenesTest, TheBusyLayerLastsUntilEveryShowHasItsClose) {
     EXPECT_FALSE(Find(BUSY));
 }
 
-// Else the game would stay busy for good, and take no touch.
+// Else the game would stay busy for good, and take no touch. The layer's file cannot be read, or it lacks the
+// part that takes the touches.
 TEST_F(ScenesTest, ABusyLayerThatCannotBeMadeLeavesTheIndicatorClosed) {
-    AddAsset(std::string(KCDefine::U_OBJ_P_G_TOUCH_RESPONDER) + ".json", "{ broken");
-    CIndicatorManager& oIndicator = CIndicatorManager::Inst();
-    EXPECT_THAT([&] { oIndicator.Show(); },
-                testing::ThrowsMessage<engine::Error>(HasSubstr(KCDefine::U_OBJ_P_G_TOUCH_RESPONDER)));
-    EXPECT_FALSE(oIndicator.IsShow());
+    for (const char* oDamaged : {"{ broken", R"({"rect": {}, "components": {"Image": {}}})"}) {
+        AddAsset(std::string(KCDefine::U_OBJ_P_G_TOUCH_RESPONDER) + ".json", oDamaged);
+        engine::assets::UnloadUnused();
+        RunFrames();
+        CIndicatorManager& oIndicator = CIndicatorManager::Inst();
+        EXPECT_THAT([&] { oIndicator.Show(); },
+                    testing::ThrowsMessage<engine::Error>(HasSubstr(KCDefine::U_OBJ_P_G_TOUCH_RESPONDER)));
+        EXPECT_FALSE(oIndicator.IsShow());
+        RunFrames();
+        EXPECT_FALSE(Find(BUSY)) << oDamaged;
+    }
 }
 
 TEST_F(ScenesTest, APoolHandsOutWhatCameBackAndAMissingOneIsAnError) {

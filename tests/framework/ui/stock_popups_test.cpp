@@ -5,6 +5,9 @@
 #include "framework/ui/alert_popup.h"
 #include "framework/ui/toast_popup_manager.h"
 #include "framework/ui/tracking_desc_popup.h"
+#include "platform/assets/asset.h"
+#include "platform/base/error.h"
+#include "platform/storage/files.h"
 #include "support/app/scene_test.h"
 
 namespace {
@@ -45,6 +48,33 @@ TEST_F(StockPopupsTest, AnAlertAnswersForItsButtonsOnly) {
         ASSERT_FALSE(Find("Alert"));
     }
     EXPECT_THAT(m_oAnswers, ElementsAre(true, false));
+}
+
+// Each is a part that the alert uses: without it, the alert does not open, and its file is named.
+TEST_F(StockPopupsTest, AnAlertWhoseTemplateLacksAPartIsNamedAndLeavesNothing) {
+    const std::string oFile = std::string(KCDefine::U_OBJ_P_G_ALERT_POPUP) + ".json";
+    const std::string oTemplate = *engine::ReadFile(test::BuildDir() / "assets" / oFile);
+    for (const std::string oPart : {"TitleText", "MsgText", "OKBtn", "CancelBtn", "BottomMenuUIs"}) {
+        std::string oDamaged = oTemplate;
+        const std::size_t nAt = oDamaged.find('"' + oPart + '"');
+        ASSERT_NE(nAt, std::string::npos) << oPart;
+        AddAsset(oFile, oDamaged.insert(nAt + 1, "NoSuch_"));
+        engine::assets::UnloadUnused();
+        RunFrames();
+        EXPECT_THAT(
+            [this] {
+                ShowAlert({"Title", "Message", "Yes", "No"});
+            },
+            testing::ThrowsMessage<engine::Error>(
+                testing::AllOf(testing::HasSubstr(oFile), testing::HasSubstr(oPart + " is missing"))));
+        RunFor(0.5);
+        EXPECT_FALSE(Find("Alert")) << oPart;
+    }
+    AddAsset(oFile, oTemplate);
+    engine::assets::UnloadUnused();
+    RunFrames();
+    ShowAlert({"Title", "Message", "Yes", "No"});
+    EXPECT_TRUE(Find("Alert"));
 }
 
 TEST_F(StockPopupsTest, AnAlertGrowsWithItsTextFromItsLeastSize) {

@@ -19,6 +19,12 @@ protected:
         return CExtension::ExFindComponent<T>(m_oContents, a_oName);
     }
 
+    // A part that the popup cannot do without: when its template lacks it, the creation fails and names it.
+    template <class T>
+    T* NeedPart(std::string_view a_oName) const {
+        return CExtension::ExRequireComponent<T>(m_oContents, a_oName);
+    }
+
     // Has the button of that name, if there is one, call the handler.
     template <class T>
     engine::Button* HookBtn(std::string_view a_oName, void (T::*a_oHandler)()) {

@@ -17,9 +17,9 @@ void CResultPopup::OnCreate() {
 
     m_oScoreText = FindPart<engine::Text>("ScoreText");
     m_oMsgText = FindPart<engine::Text>("MsgText");
-    m_oStarsImg = FindPart<engine::Image>("StarsImg");
-    m_oRibbonImg = FindPart<engine::Image>("RibbonImg");
-    m_oCompleteImg = FindPart<engine::Image>("CompleteImg");
+    m_oStarsImg = NeedPart<engine::Image>("StarsImg");
+    m_oRibbonImg = NeedPart<engine::Image>("RibbonImg");
+    m_oCompleteImg = NeedPart<engine::Image>("CompleteImg");
     m_oClearUIs = CExtension::ExFindChild(m_oContents, "ClearUIs");
     m_oClearFailUIs = CExtension::ExFindChild(m_oContents, "ClearFailUIs");
 

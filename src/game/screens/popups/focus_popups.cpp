@@ -1,11 +1,14 @@
 #include "game/screens/popups/focus_popups.h"
 
+#include "framework/ui/dispatchers.h"
 #include "game/screens/helpers/widgets.h"
+#include "platform/assets/required.h"
 
 void CFocusPopup::OnCreate() {
     CSubPopup::OnCreate();
     SetIsIgnoreAni(true);
-    m_oBlindImg = FindPart<engine::Image>("BlindImg");
+    m_oBlindImg = NeedPart<engine::Image>("BlindImg");
+    engine::RequireComponent<CTouchDispatcher>(*m_oBlindImg->GetObject());
 }
 
 void CFocusPopup::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {

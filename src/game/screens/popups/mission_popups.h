@@ -51,11 +51,16 @@ public:
     };
 
     using CMissionPopup::Init;
-    virtual void Init(const STParams& a_stParams) { Init(a_stParams.m_stBaseParams); }
+    virtual void Init(const STParams& a_stParams) {
+        Init(a_stParams.m_stBaseParams);
+        m_stParams = a_stParams;
+    }
 
 private:
     // No row has a button yet.
     void OnTouchMissionBtn(const STMissionInfo&) {}
+
+    STParams m_stParams;
 };
 
 namespace Func {

@@ -40,7 +40,7 @@ void CRewardAcquirePopup::OnCreate() {
     SetIsIgnoreAni(true);
 
     m_oNumCoinsText = FindPart<engine::Text>("NumCoinsText");
-    m_oCoinsImg = FindPart<engine::Image>("CoinsImg");
+    m_oCoinsImg = NeedPart<engine::Image>("CoinsImg");
     m_oAdsBtn = HookBtn("AdsBtn", &CRewardAcquirePopup::OnTouchAdsBtn);
     m_oAcquireBtn = HookBtn("AcquireBtn", &CRewardAcquirePopup::OnTouchAcquireBtn);
 }
