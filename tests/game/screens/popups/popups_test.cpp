@@ -21,27 +21,27 @@ protected:
         RunFor(1);
     }
 
+    // Watches its ad to the end, and takes what it gives.
+    void TakeTheFreeReward() {
+        Open(Func::ShowFreeRewardPopup);
+        Press("FreeRewardPopup/AdsBtn");
+        RunFor(3.5);
+        Press("AdSheet/CloseBtn");
+        RunFor(1);
+        Press("RewardAcquirePopup/AcquireBtn");
+    }
+
     static CUserInfo& Wallet() { return CUserInfoStorage::Inst().UserInfo(); }
 };
 
 TEST_F(PopupsTest, TheFreeRewardPaysForItsAd) {
-    Open(Func::ShowFreeRewardPopup);
-    Press("FreeRewardPopup/AdsBtn");
-    RunFor(3.5);
-    Press("AdSheet/CloseBtn");
-    RunFor(1);
-    Press("RewardAcquirePopup/AcquireBtn");
+    TakeTheFreeReward();
     EXPECT_EQ(Wallet().NumCoins(), 25);
 }
 
 TEST_F(PopupsTest, WithoutItsFlightOfCoinsTheRewardIsGivenAndClosesAllTheSame) {
     AddAsset("Prefabs/Global/FX/G_CoinsAcquireFX.json", "{ broken");
-    Open(Func::ShowFreeRewardPopup);
-    Press("FreeRewardPopup/AdsBtn");
-    RunFor(3.5);
-    Press("AdSheet/CloseBtn");
-    RunFor(1);
-    Press("RewardAcquirePopup/AcquireBtn");
+    TakeTheFreeReward();
     EXPECT_EQ(Wallet().NumCoins(), 25);
     EXPECT_FALSE(Find("RewardAcquirePopup"));
     EXPECT_THAT(TakeErrors(),
