@@ -64,9 +64,9 @@ testing::Matcher<std::string> NamesTheDamage(const std::string& resource, const 
         return HasSubstr(resource);
     }
     const std::string& name = damage.lost_name;
-    return testing::AnyOf(HasSubstr(resource),
-                          testing::ContainsRegex("there is no object \"([^\"]*/)?" + name + '"'),
-                          HasSubstr('/' + name + ": there is no such object"));
+    return testing::AnyOf(
+        HasSubstr(resource), testing::ContainsRegex("there is no object \"([^\"]*/)?" + name + '"'),
+        HasSubstr('/' + name + ": there is no such object"), HasSubstr(": " + name + " is missing"));
 }
 
 std::map<fs::path, std::string> ReadFiles(const fs::path& folder) {

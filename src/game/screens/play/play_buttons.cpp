@@ -10,6 +10,7 @@
 #include "game/screens/popups/coins_acquire_fx.h"
 #include "game/screens/popups/reward_acquire_popup.h"
 #include "game/screens/store/store_popup.h"
+#include "platform/base/contain.h"
 
 namespace {
 
@@ -35,9 +36,13 @@ void CSubGameSceneManager::OnReceiveHintResult(Pipeloom::CEngine*, bool a_bIsSuc
         Func::BuyItem(HintItem(), {}, 0, true);
         LogFunc::SendCItemUse(m_oLevelInfo->LevelID(), SceneName(), "hint", HintItem().IntPrice());
 
-        const engine::Object* oPriceImg = CExtension::ExFindChild(m_oBMUIsHintBtn->GetObject(), "CoinsImg");
-        CCoinsAcquireFX::Create(m_oTMUIsNumCoinsText->GetObject(), m_oTMUIsCoinsImg->GetObject())
-            ->StartAcquireFX(oPriceImg->GetTransform().WorldPosition());
+        // Without its flight of coins, the hint is given all the same.
+        engine::Contain([this] {
+            const engine::Object* oPriceImg =
+                CExtension::ExRequireChild(m_oBMUIsHintBtn->GetObject(), "CoinsImg");
+            CCoinsAcquireFX::Create(m_oTMUIsNumCoinsText->GetObject(), m_oTMUIsCoinsImg->GetObject())
+                ->StartAcquireFX(oPriceImg->GetTransform().WorldPosition());
+        });
     }
     TryClearLevel();
     UpdateUIsState();

@@ -9,8 +9,10 @@
 #include "game/screens/helpers/widgets.h"
 #include "game/screens/play/continue_popup.h"
 #include "game/screens/play/sub_game_scene_manager.h"
+#include "platform/assets/required.h"
 
 using CExtension::ExFindComponent;
+using CExtension::ExRequireComponent;
 using CExtension::ExSetText;
 
 void CSubGameSceneManager::SetupStateUIs() {
@@ -23,15 +25,16 @@ void CSubGameSceneManager::SetupStateUIs() {
 
 void CSubGameSceneManager::SetupTimeLimitUIs() {
     m_oTLUIsTimeText = ExFindComponent<engine::Text>(m_oTimeLimitUIs, "TimeText");
-    m_oTLUIsGaugeHandler = ExFindComponent<CGaugeHandler>(m_oTimeLimitUIs, "GaugeUIs");
+    m_oTLUIsGaugeHandler = ExRequireComponent<CGaugeHandler>(m_oTimeLimitUIs, "GaugeUIs");
 }
 
 void CSubGameSceneManager::SetupTopMenuUIs() {
     m_oTMUIsSizeText = ExFindComponent<engine::Text>(m_oTopMenuUIs, KDefine::GS_OBJ_N_TM_UIS_SIZE_TEXT);
     m_oTMUIsLevelNumText =
         ExFindComponent<engine::Text>(m_oTopMenuUIs, KDefine::GS_OBJ_N_TM_UIS_LEVEL_NUM_TEXT);
-    m_oTMUIsNumCoinsText = ExFindComponent<engine::Text>(m_oTopMenuUIs, "NumCoinsText");
-    m_oTMUIsCoinsImg = ExFindComponent<engine::Image>(m_oTopMenuUIs, "CoinsImg");
+    // A hint's coins fly from the one to the other.
+    m_oTMUIsNumCoinsText = ExRequireComponent<engine::Text>(m_oTopMenuUIs, "NumCoinsText");
+    m_oTMUIsCoinsImg = ExRequireComponent<engine::Image>(m_oTopMenuUIs, "CoinsImg");
 
     m_oTMUIsPrevBtn =
         HookBtn(m_oTopMenuUIs, KDefine::GS_OBJ_N_TM_UIS_PREV_BTN, &CSubGameSceneManager::OnTouchPrevBtn);
@@ -45,8 +48,10 @@ void CSubGameSceneManager::SetupBottomMenuUIs() {
     HookBtn(m_oBottomMenuUIs, KDefine::GS_OBJ_N_BM_UIS_CANCEL_BTN, &CSubGameSceneManager::OnTouchCancelBtn);
     HookBtn(m_oBottomMenuUIs, KDefine::GS_OBJ_N_BM_UIS_RESET_BTN, &CSubGameSceneManager::OnTouchResetBtn);
     HookBtn(m_oBottomMenuUIs, KDefine::GS_OBJ_N_BM_UIS_REWARD_BTN, &CSubGameSceneManager::OnTouchRewardBtn);
-    m_oBMUIsHintBtn =
-        HookBtn(m_oBottomMenuUIs, KDefine::GS_OBJ_N_BM_UIS_HINT_BTN, &CSubGameSceneManager::OnTouchHintBtn);
+    m_oBMUIsHintBtn = engine::Require(
+        HookBtn(m_oBottomMenuUIs, KDefine::GS_OBJ_N_BM_UIS_HINT_BTN, &CSubGameSceneManager::OnTouchHintBtn),
+        *m_oBottomMenuUIs, KDefine::GS_OBJ_N_BM_UIS_HINT_BTN);
+    CExtension::ExRequireChild(m_oBMUIsHintBtn->GetObject(), "CoinsImg");
     m_oBMUIsHintPriceText =
         ExFindComponent<engine::Text>(m_oBMUIsHintBtn->GetObject(), KDefine::GS_OBJ_N_BM_UIS_HINT_PRICE_TEXT);
 }

@@ -13,7 +13,7 @@ void CSubGameSceneManager::SetupBlindUIs() {
     m_oBUIsFXSndsBtn =
         CExtension::ExFindComponent<engine::Button>(m_oBlindUIs, KDefine::GS_OBJ_N_B_UIS_FX_SNDS_BTN);
     m_oBUIsSettingsBtn =
-        CExtension::ExFindComponent<engine::Button>(m_oBlindUIs, KDefine::GS_OBJ_N_B_UIS_SETTINGS_BTN);
+        CExtension::ExRequireComponent<engine::Button>(m_oBlindUIs, KDefine::GS_OBJ_N_B_UIS_SETTINGS_BTN);
     HookBtn(m_oBlindUIs, "BGImg", &CSubGameSceneManager::CloseBlindUIs);
 
     const std::vector<Handler> oHandlers{&CSubGameSceneManager::OnTouchBGSndBtn,
