@@ -26,7 +26,7 @@ using engine::Vec2;
 constexpr const char* kServices[] = {"store", "ads", "login", "cloud", "analytics", "native"};
 constexpr const char* kHealths[] = {"works", "works", "works", "fails", "refuses"};
 constexpr int kDelays[] = {0, 0, 1, 5};
-constexpr const char* kPauseMenu = "BlindUIs/BGImg";
+constexpr const char* kPauseMenu = "BlindUIs";
 constexpr double kRewardedAdSeconds = 3.5;
 constexpr float kLongestWait = 61;
 constexpr int kMostMovesOut = 150;

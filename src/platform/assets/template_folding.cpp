@@ -1,5 +1,11 @@
 #include "platform/assets/template_folding.h"
 
+#include <algorithm>
+#include <ranges>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/template.h"
@@ -67,13 +73,34 @@ std::vector<Json*> ChildrenOf(Json* description) {
     return children;
 }
 
+// The files that the parts below `description` came from, each once.
+void AddPartFiles(const Json& description, std::vector<std::string>& files) {
+    const auto children = description.find("children");
+    if (children == description.end() || !children->is_array()) {
+        return;
+    }
+    for (const Json& child : *children) {
+        for (const auto& part : std::views::split(DescribedOrigin(child), std::string_view(", "))) {
+            std::string file(part.begin(), part.end());
+            if (!file.empty() && std::ranges::find(files, file) == files.end()) {
+                files.push_back(std::move(file));
+            }
+        }
+        AddPartFiles(child, files);
+    }
+}
+
 void ApplyOverrides(Json& target, const Value& overrides) {
     for (const auto& [path, changes] : Members(overrides)) {
         const Spot spot = overrides.spot.Inner(path);
         Json* object = FindByPath(ChildrenOf(&target), path, ChildrenOf,
                                   [](const Json* description) { return DescribedName(*description); });
         if (!object) {
-            spot.Fail("there is no such object");
+            std::vector<std::string> files;
+            AddPartFiles(target, files);
+            spot.Fail(files.empty() ? "there is no such object"
+                                    : fmt::format("there is no such object among the parts from {}",
+                                                  fmt::join(files, ", ")));
         }
         Merge(*object, {changes, spot});
     }

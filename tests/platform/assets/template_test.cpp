@@ -129,6 +129,15 @@ TEST_F(TemplateTest, FaultInATemplateNamesItAndWhereItIsUsed) {
     EXPECT_THAT(
         [] { assets::Require<Template>("Over")->Clone(); },
         ThrowsMessage<Error>("Over.json: A/overrides (from Plain.json)/Label: there is no such object"));
+
+    // The object was to come from a template of a part, which has lost it: that file is named too.
+    AddAsset("Framed.json", R"({"name": "Framed", "children": [{"template": "Plain"}]})");
+    AddAsset("OverFramed.json",
+             R"({"children": [{"name": "A", "template": "Framed", "overrides": {"Plain/Label": {}}}]})");
+    EXPECT_THAT(
+        [] { assets::Require<Template>("OverFramed")->Clone(); },
+        ThrowsMessage<Error>("OverFramed.json: A/overrides (from Framed.json)/Plain/Label: there is no "
+                             "such object among the parts from Plain.json"));
 }
 
 TEST_F(TemplateTest, ResourcePathCannotLeaveTheAssetFolders) {
