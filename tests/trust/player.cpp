@@ -42,7 +42,9 @@ T* FindActive() {
 }
 
 bool IsCovered() {
-    return FindActive<CPopup>() || FindActive<engine::local::Sheet>() || drive::FindOnScreen(kPauseMenu);
+    const Object* pause_menu = engine::scenes::Find(kPauseMenu);
+    return FindActive<CPopup>() || FindActive<engine::local::Sheet>() ||
+           (pause_menu && pause_menu->IsActiveInTree());
 }
 
 std::vector<Object*> ButtonsInReach() {
