@@ -41,10 +41,16 @@ T* FindActive() {
     return nullptr;
 }
 
+// The play scene's, not the screen's blinds that outlast the scenes.
+bool IsPauseMenuShown() {
+    return std::ranges::any_of(engine::scenes::Active()->Roots(), [](const Object* root) {
+        const Object* menu = root->Find(kPauseMenu);
+        return menu && menu->IsActiveInTree();
+    });
+}
+
 bool IsCovered() {
-    const Object* pause_menu = engine::scenes::Find(kPauseMenu);
-    return FindActive<CPopup>() || FindActive<engine::local::Sheet>() ||
-           (pause_menu && pause_menu->IsActiveInTree());
+    return FindActive<CPopup>() || FindActive<engine::local::Sheet>() || IsPauseMenuShown();
 }
 
 std::vector<Object*> ButtonsInReach() {

@@ -1,5 +1,11 @@
 #include "platform/assets/required.h"
 
+#include <algorithm>
+#include <ranges>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "platform/base/error.h"
 
 namespace engine {
@@ -14,9 +20,33 @@ std::string DescribeSpot(const Object& object) {
     return above + (above.ends_with(':') ? " " : "/") + own;
 }
 
+namespace {
+
+// The files that the objects below `object` were built from, and that `named` does not name yet.
+void AddPartFiles(const Object& object, const std::string& named, std::vector<std::string>& files) {
+    for (const Object* child : object.Children()) {
+        for (const auto& part : std::views::split(child->Source(), std::string_view(", "))) {
+            std::string file(part.begin(), part.end());
+            if (!file.empty() && named.find(file) == named.npos &&
+                std::ranges::find(files, file) == files.end()) {
+                files.push_back(std::move(file));
+            }
+        }
+        AddPartFiles(*child, named, files);
+    }
+}
+
+}  // namespace
+
 void FailMissing(const Object& where, std::string_view part) {
     const std::string spot = DescribeSpot(where);
-    throw Error(spot + (spot.ends_with(':') ? " " : ": ") + std::string(part) + " is missing");
+    std::string message = spot + (spot.ends_with(':') ? " " : ": ") + std::string(part) + " is missing";
+    std::vector<std::string> files;
+    AddPartFiles(where, spot, files);
+    if (!files.empty()) {
+        message += fmt::format("; the parts there came from {}", fmt::join(files, ", "));
+    }
+    throw Error(message);
 }
 
 std::string ComponentName(const std::type_info& type) {

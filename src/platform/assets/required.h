@@ -14,7 +14,8 @@ namespace engine {
 // "Prefabs/Engine/E_Block.json:" for the root of a clone. For an object made in code, its path.
 std::string DescribeSpot(const Object& object);
 
-// "Prefabs/Engine/E_Block.json: BlockSprite is missing"
+// "Prefabs/Engine/E_Block.json: BlockSprite is missing". Where the parts below came from other templates, it
+// names them too, since one of them may have lost the part.
 [[noreturn]] void FailMissing(const Object& where, std::string_view part);
 
 // Hands back `found`, what a search on or below `where` found for the part of that name: a child, a

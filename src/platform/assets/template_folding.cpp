@@ -99,7 +99,7 @@ void ApplyOverrides(Json& target, const Value& overrides) {
             std::vector<std::string> files;
             AddPartFiles(target, files);
             spot.Fail(files.empty() ? "there is no such object"
-                                    : fmt::format("there is no such object among the parts from {}",
+                                    : fmt::format("there is no such object; the parts there came from {}",
                                                   fmt::join(files, ", ")));
         }
         Merge(*object, {changes, spot});

@@ -99,9 +99,13 @@ TEST_F(TemplateTest, FaultInATemplateNamesItAndWhereItIsUsed) {
         {R"({"components": {"Needy": {}}, "children": [{"name": "Part"}]})",
          "Outer.json: A (from Row.json)/Needy: count is missing"},
         {R"({"components": {"Needy": {"count": 1}}})", "Outer.json: A (from Row.json): Part is missing"},
+        // The part was to come with a template below, which may have lost it.
+        {R"({"components": {"Needy": {"count": 1}}, "children": [{"template": "Leaf"}]})",
+         "Outer.json: A (from Row.json): Part is missing; the parts there came from Leaf.json"},
         {R"({"children": [{"name": "Trap", "components": {"Needy": {"count": 1}}}]})",
          "Outer.json: A (from Row.json)/Trap: Part is missing"},
     };
+    AddAsset("Leaf.json", R"({"name": "Leaf"})");
     for (const auto& [row, message] : cases) {
         AddAsset("Row.json", row);
         AddAsset("Outer.json", R"({"children": [{"name": "A", "template": "Row"}]})");
@@ -137,7 +141,7 @@ TEST_F(TemplateTest, FaultInATemplateNamesItAndWhereItIsUsed) {
     EXPECT_THAT(
         [] { assets::Require<Template>("OverFramed")->Clone(); },
         ThrowsMessage<Error>("OverFramed.json: A/overrides (from Framed.json)/Plain/Label: there is no "
-                             "such object among the parts from Plain.json"));
+                             "such object; the parts there came from Plain.json"));
 }
 
 TEST_F(TemplateTest, ResourcePathCannotLeaveTheAssetFolders) {
