@@ -13,7 +13,7 @@ namespace app {
 
 void Install() {
     RegisterGameComponents();
-    engine::scenes::SetCheck(CSceneManager::RequireManager);
+    engine::scenes::SetCheck(CSceneManager::RequireParts);
     engine::InstallServices(engine::local::MakeServices());
 }
 

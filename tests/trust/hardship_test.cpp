@@ -142,9 +142,9 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
     EXPECT_EQ(engine::ReadFile(save), "damaged!");
 }
 
-// Whichever the boot chain cannot read or use: a scene, one without its manager, a template, a table, a
-// configuration asset, the services' canvas or a font. The title, where the boot ends, takes no touches when
-// its manager could not build a part.
+// Whichever the boot chain cannot read or use: a scene, one without its manager or what takes the touches, a
+// template, a table, a configuration asset, the services' canvas or a font. The title, where the boot ends,
+// takes no touches when its manager could not build a part.
 TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) {
     ASSERT_TRUE(EndsWell(StartChild([&] { drive::Driver(options_).Do("until 02.TitleScene"); })));
     std::map<fs::path, std::optional<std::string>> saves;
@@ -160,9 +160,13 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
     options_.device.asset_dirs.insert(options_.device.asset_dirs.begin(), assets);
     constexpr const char* kBroken = "{ broken";
     constexpr const char* kFrameOnly = R"({ "template": "Prefabs/Global/G_SceneFrame" })";
+    constexpr const char* kNoTouches = R"({ "template": "Prefabs/Global/G_SceneFrame", "overrides": {
+        "SceneManager": { "components": { "CSubInitSceneManager": {} } },
+        "UIsRoot/EventSystem": { "components": { "EventSystem": null } } } })";
     for (const auto& [file, content] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Scenes/01.SplashScene.json", kBroken},
              {"Scenes/00.InitScene.json", kFrameOnly},
+             {"Scenes/00.InitScene.json", kNoTouches},
              {"Scenes/01.LateSetupScene.json", R"({ "name": "Empty" })"},
              {"Prefabs/SetupScene/SS_ScreenPopupUIs.json", kBroken},
              {"Tables/Global/G_RewardInfoTable.json", kBroken},

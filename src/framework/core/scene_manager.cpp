@@ -12,10 +12,12 @@
 #include "framework/core/scene_loader.h"
 #include "framework/core/schedule_manager.h"
 #include "framework/data/snd_manager.h"
+#include "platform/assets/required.h"
 #include "platform/base/error.h"
 #include "platform/host/device.h"
 #include "platform/render/light.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/ui_system.h"
 
 namespace {
@@ -42,7 +44,7 @@ void CSceneManager::QuitApp() {
     engine::device::Quit();
 }
 
-void CSceneManager::RequireManager(const engine::Scene& a_oScene) {
+void CSceneManager::RequireParts(const engine::Scene& a_oScene) {
     const auto& oNames = KCDefine::B_SCENE_N_ALL;
     if (std::find(oNames.begin(), oNames.end(), a_oScene.Name()) == oNames.end()) {
         return;
@@ -54,6 +56,12 @@ void CSceneManager::RequireManager(const engine::Scene& a_oScene) {
     if (!CExtension::ExGetComponent<CSceneManager>(oObj)) {
         throw engine::Error("the scene manager on SceneManager is missing");
     }
+    // Without it the scene would take no touch.
+    const engine::Object* oUIsRoot = CExtension::ExFindChild(&a_oScene, "UIsRoot");
+    if (!oUIsRoot) {
+        throw engine::Error("UIsRoot is missing");
+    }
+    engine::RequireComponent<engine::EventSystem>(*oUIsRoot);
 }
 
 void CSceneManager::OnCreate() {

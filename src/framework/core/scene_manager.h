@@ -51,9 +51,9 @@ public:
     }
 
     static void QuitApp();
-    // Refuses a scene of the game whose object "SceneManager" or its manager is missing, as it loads: nothing
-    // would lead on from it. For `engine::scenes::SetCheck`.
-    static void RequireManager(const engine::Scene& a_oScene);
+    // Refuses a scene of the game, as it loads, whose object "SceneManager" or its manager is missing, or
+    // the event system under "UIsRoot": nothing would lead on from it. For `engine::scenes::SetCheck`.
+    static void RequireParts(const engine::Scene& a_oScene);
 
     virtual std::string SceneName() const = 0;
     bool IsRootScene() const { return GetObject()->GetScene() == RootScene(); }
