@@ -160,6 +160,9 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
     options_.device.asset_dirs.insert(options_.device.asset_dirs.begin(), assets);
     constexpr const char* kBroken = "{ broken";
     constexpr const char* kFrameOnly = R"({ "template": "Prefabs/Global/G_SceneFrame" })";
+    constexpr const char* kOverlayWithoutRoom = R"({ "rect": {}, "children": [ { "name": "BannerSlot" },
+        { "name": "Spinner", "rect": {}, "children": [ { "name": "Wheel", "rect": {} } ] },
+        { "name": "SheetSlot", "rect": {} }, { "name": "ToastSlot", "rect": {} } ] })";
     constexpr const char* kNoTouches = R"({ "template": "Prefabs/Global/G_SceneFrame", "overrides": {
         "SceneManager": { "components": { "CSubInitSceneManager": {} } },
         "UIsRoot/EventSystem": { "components": { "EventSystem": null } } } })";
@@ -175,6 +178,7 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
              {"Prefabs/TitleScene/TS_Pagination.json", kBroken},
              {"Prefabs/Global/Sound/G_FXSnd.json", kBroken},
              {"Prefabs/Services/Overlay.json", kBroken},
+             {"Prefabs/Services/Overlay.json", kOverlayWithoutRoom},
              {"Fonts/Faces/Quicksand-Bold.ttf", "not a font"}}) {
         fs::remove_all(assets);
         folder_.Write(fs::path("damaged") / file, content);

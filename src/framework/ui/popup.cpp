@@ -69,7 +69,7 @@ void CPopup::RejectTemplate(engine::Object* a_oObj, const CCloneOrigin& a_oOrigi
 
 void CPopup::OnCreate() {
     CNavStackManager::Inst().AddComponent(this);
-    m_oContents = CExtension::ExFindChild(GetObject(), "Contents");
+    m_oContents = CExtension::ExRequireChild(GetObject(), "Contents");
     m_oContentsUIs = CExtension::ExFindChild(GetObject(), "ContentsUIs");
 
     m_oTouchResponder = CreateTouchResponder();

@@ -182,8 +182,9 @@ Object* Template::Clone() const {
 
 void Template::BuildScene(Scene& scene) const {
     Object& root = BuildDormant(*this, scene);
+    // A root that the scene's own template gave it is named as coming from that template.
     for (Object* child : root.Children()) {
-        child->SetSource(Sourced(file_name_, child->Source()));
+        child->SetSource(child->Source().empty() ? root.Source() : Sourced(file_name_, child->Source()));
     }
     Lifecycle::Dissolve(root);
 }

@@ -54,7 +54,8 @@ void Check(Scene& scene, const std::string& file) {
         }
     } catch (const Error& error) {
         Lifecycle::DestroyNow(std::vector(scene.Roots()));
-        throw Error(file + ": " + error.what());
+        const std::string_view message = error.what();
+        throw Error(message.starts_with(file) ? std::string(message) : file + ": " + std::string(message));
     }
 }
 

@@ -54,7 +54,8 @@ TEST_F(StockPopupsTest, AnAlertAnswersForItsButtonsOnly) {
 TEST_F(StockPopupsTest, AnAlertWhoseTemplateLacksAPartIsNamedAndLeavesNothing) {
     const std::string oFile = std::string(KCDefine::U_OBJ_P_G_ALERT_POPUP) + ".json";
     const std::string oTemplate = *engine::ReadFile(test::BuildDir() / "assets" / oFile);
-    for (const std::string oPart : {"TitleText", "MsgText", "OKBtn", "CancelBtn", "BottomMenuUIs"}) {
+    for (const std::string oPart :
+         {"Contents", "TitleText", "MsgText", "OKBtn", "CancelBtn", "BottomMenuUIs"}) {
         std::string oDamaged = oTemplate;
         const std::size_t nAt = oDamaged.find('"' + oPart + '"');
         ASSERT_NE(nAt, std::string::npos) << oPart;

@@ -25,10 +25,12 @@ public:
     static Overlay& Get() {
         if (!Existing()) {
             Object* root = Clone("Overlay");
+            // Each is laid out on the canvas, and holds what the services show.
             for (const char* part : {"Spinner", "Wheel", "BannerSlot", "SheetSlot", "ToastSlot"}) {
-                if (!root->Find(part)) {
+                const Object* found = root->Find(part);
+                if (!found || !found->GetRect()) {
                     Discard(root);
-                    FailMissing(*root, part);
+                    found ? FailMissing(*found, "rect") : FailMissing(*root, part);
                 }
             }
             Existing() = root->Add<Overlay>();
