@@ -1,11 +1,10 @@
 #include "platform/assets/required.h"
 
-#include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "platform/assets/template_folding.h"
 #include "platform/base/error.h"
 
 namespace engine {
@@ -25,13 +24,7 @@ namespace {
 // The files that the objects below `object` were built from, and that `named` does not name yet.
 void AddPartFiles(const Object& object, const std::string& named, std::vector<std::string>& files) {
     for (const Object* child : object.Children()) {
-        for (const auto& part : std::views::split(child->Source(), std::string_view(", "))) {
-            std::string file(part.begin(), part.end());
-            if (!file.empty() && named.find(file) == named.npos &&
-                std::ranges::find(files, file) == files.end()) {
-                files.push_back(std::move(file));
-            }
-        }
+        AddListedFiles(child->Source(), files, named);
         AddPartFiles(*child, named, files);
     }
 }

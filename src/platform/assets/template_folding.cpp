@@ -80,12 +80,7 @@ void AddPartFiles(const Json& description, std::vector<std::string>& files) {
         return;
     }
     for (const Json& child : *children) {
-        for (const auto& part : std::views::split(DescribedOrigin(child), std::string_view(", "))) {
-            std::string file(part.begin(), part.end());
-            if (!file.empty() && std::ranges::find(files, file) == files.end()) {
-                files.push_back(std::move(file));
-            }
-        }
+        AddListedFiles(DescribedOrigin(child), files);
         AddPartFiles(child, files);
     }
 }
@@ -165,6 +160,16 @@ std::string_view DescribedName(const Json& description) {
     const auto name = description.find("name");
     return name != description.end() && name->is_string() ? name->get_ref<const std::string&>()
                                                           : std::string_view();
+}
+
+void AddListedFiles(std::string_view list, std::vector<std::string>& files, std::string_view named) {
+    for (const auto& part : std::views::split(list, std::string_view(", "))) {
+        std::string file(part.begin(), part.end());
+        if (!file.empty() && named.find(file) == named.npos &&
+            std::ranges::find(files, file) == files.end()) {
+            files.push_back(std::move(file));
+        }
+    }
 }
 
 std::string_view DescribedOrigin(const Json& description) {

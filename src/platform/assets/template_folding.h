@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/assets/fields.h"
 
 namespace engine {
@@ -13,5 +17,8 @@ std::string_view DescribedName(const nlohmann::ordered_json& description);
 
 // The files of the templates that a folded description started from; empty when none.
 std::string_view DescribedOrigin(const nlohmann::ordered_json& description);
+
+// Adds each file of such a list, "A.json, B.json", that `files` lacks and that `named` does not mention.
+void AddListedFiles(std::string_view list, std::vector<std::string>& files, std::string_view named = {});
 
 }  // namespace engine
