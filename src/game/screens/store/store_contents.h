@@ -12,6 +12,9 @@ public:
     using STParams = STStoreParams;
     using STCallbackParams = STStoreCallbackParams;
 
+    void Read(engine::Fields& a_oFields) override;
+    void OnCreate() override;
+
     virtual void Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams);
 
 private:
@@ -33,6 +36,9 @@ private:
     void ReportRestore(CPurchaseManager* a_oSender, const std::vector<engine::Product>& a_oProductList,
                        bool a_bIsSuccess);
 
+    // Its own, when the template gives it one: the store popup's template keeps the page's for the popup.
+    engine::Handle<engine::Button> m_oRestoreBtn;
+    bool m_bIsInit = false;
     bool m_bIsWatchRewardAds = false;
     STAdsRewardItemInfo m_stRewardAdsRewardItemInfo;
     std::vector<engine::Product> m_oRestoreProductList;
