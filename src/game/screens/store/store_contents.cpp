@@ -94,7 +94,8 @@ void CStoreContents::OnRestoreProducts(Page a_oPage, CPurchaseManager* a_oSender
     }
 }
 
-// Whether or not there were any and whether or not the cloud could be reached, the restore has succeeded.
+// Whether or not there were any and whether or not the cloud could be reached, the restore has succeeded. The
+// owner has heard of it already, and hears again only when posted items came with it.
 void CStoreContents::OnLoadPostItemInfos(Page a_oPage, CFirebaseManager*, const std::string& a_oJSONStr,
                                          bool a_bIsSuccess) {
     if (a_bIsSuccess && !a_oJSONStr.empty()) {
@@ -105,7 +106,7 @@ void CStoreContents::OnLoadPostItemInfos(Page a_oPage, CFirebaseManager*, const 
     }
     Func::ShowRestoreSuccessPopup();
     if (a_oPage) {
-        a_oPage->ReportRestore(&CPurchaseManager::Inst(), a_oPage->m_oRestoreProductList, true);
+        a_oPage->UpdateUIsState();
     }
 }
 

@@ -74,10 +74,10 @@ void CStorePopup::OnTouchRestoreBtn() {
     });
 }
 
+// The owner has heard of the restore already, and hears again only when posted items came with it.
 void CStorePopup::OnLoadPostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager*,
                                       const std::string& a_oJSONStr, bool a_bIsSuccess) {
     if (!a_bIsSuccess || a_oJSONStr.empty()) {
-        a_oReport();
         return;
     }
     Func::AcquirePostItems(Extension::ExJSONStrToPostItemInfos(a_oJSONStr));
