@@ -17,7 +17,7 @@ void CStoreContents::Read(engine::Fields& a_oFields) {
 
 void CStoreContents::OnCreate() {
     CStoreShelf::OnCreate();
-    CExtension::ExAddListener(m_oRestoreBtn, engine::Bind(this, &CStoreContents::OnTouchRestoreBtn));
+    CExtension::ExAddListener(m_oRestoreBtn, *this, engine::Bind(this, &CStoreContents::OnTouchRestoreBtn));
 }
 
 void CStoreContents::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {

@@ -15,7 +15,7 @@ void CStorePopup::Read(engine::Fields& a_oFields) {
 void CStorePopup::OnCreate() {
     CSubPopup::OnCreate();
     m_oStoreContents = m_oContents->GetInChildren<CStoreContents>();
-    CExtension::ExAddListener(m_oRestoreBtn, engine::Bind(this, &CStorePopup::OnTouchRestoreBtn));
+    CExtension::ExAddListener(m_oRestoreBtn, *this, engine::Bind(this, &CStorePopup::OnTouchRestoreBtn));
 }
 
 void CStorePopup::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {
