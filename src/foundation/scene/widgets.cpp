@@ -44,14 +44,11 @@ void ExSetDisableColor(engine::Button* a_oSender, engine::Color a_stColor) {
     ExSetPropertyVal(a_oSender, &engine::Button::SetDisabledColor, a_stColor);
 }
 
-void ExAddListener(engine::Button* a_oSender, std::function<void()> a_oCallback, bool a_bIsReset) {
-    if (!a_oSender || !a_oCallback) {
-        return;
+void ExAddListener(engine::Button* a_oSender, const engine::Component& a_oOwner,
+                   std::function<void()> a_oCallback, bool a_bIsReset) {
+    if (a_oSender && a_oCallback) {
+        a_oSender->Listen(a_oOwner, std::move(a_oCallback), a_bIsReset);
     }
-    if (a_bIsReset) {
-        a_oSender->Clicked().Clear();
-    }
-    a_oSender->Clicked().Add(std::move(a_oCallback));
 }
 
 void ExRemovePages(engine::Pager* a_oSender) {

@@ -43,8 +43,10 @@ void ExSetInteractable(engine::Object* a_oSender, bool a_bIsEnable) {
     ExSetInteractable(ExGetComponent<T>(a_oSender), a_bIsEnable);
 }
 
-// The reset removes the listeners that were added before.
-void ExAddListener(engine::Button* a_oSender, std::function<void()> a_oCallback, bool a_bIsReset = true);
+// The reset removes the listeners that were added before. `a_oOwner` is the component whose handler it is,
+// the one that the button serves: `engine::Button::Listen` refuses a second.
+void ExAddListener(engine::Button* a_oSender, const engine::Component& a_oOwner,
+                   std::function<void()> a_oCallback, bool a_bIsReset = true);
 void ExSetDisableColor(engine::Button* a_oSender, engine::Color a_stColor);
 
 // With their dots.

@@ -8,16 +8,18 @@ using CExtension::ExFindComponent;
 
 namespace {
 
-void Listen(engine::Object* a_oUIs, const char* a_oBtnName, std::function<void()> a_oCallback) {
-    CExtension::ExAddListener(ExFindComponent<engine::Button>(a_oUIs, a_oBtnName), std::move(a_oCallback));
+void Listen(engine::Object* a_oUIs, const char* a_oBtnName, const CAgreePopup& a_oOwner,
+            std::function<void()> a_oCallback) {
+    CExtension::ExAddListener(ExFindComponent<engine::Button>(a_oUIs, a_oBtnName), a_oOwner,
+                              std::move(a_oCallback));
 }
 
 }  // namespace
 
-void CAgreePopup::STBlock::Setup(std::function<void()> a_oOnTouch) {
+void CAgreePopup::STBlock::Setup(const CAgreePopup& a_oOwner, std::function<void()> a_oOnTouch) {
     m_oText = ExFindComponent<engine::Text>(m_oUIs.Get(), "DescText");
     m_oCheckImg = ExFindComponent<engine::Image>(m_oUIs.Get(), "CheckImg");
-    Listen(m_oUIs, "AgreeBtn", std::move(a_oOnTouch));
+    Listen(m_oUIs, "AgreeBtn", a_oOwner, std::move(a_oOnTouch));
 }
 
 void CAgreePopup::STBlock::Update(const std::string& a_oStr) const {
@@ -37,11 +39,11 @@ void CAgreePopup::OnCreate() {
     SetIsIgnoreNavStackEvent(true);
     SetIsIgnoreAni(true);
 
-    m_stServicesBlock.Setup(engine::Bind(this, &CAgreePopup::OnTouchNUIsServicesBtn));
-    m_stPrivacyBlock.Setup(engine::Bind(this, &CAgreePopup::OnTouchNUIsPrivacyBtn));
-    Listen(m_oEUUIs, "ServicesBtn", engine::Bind(this, &CAgreePopup::OnTouchEUUIsServicesBtn));
-    Listen(m_oEUUIs, "PrivacyBtn", engine::Bind(this, &CAgreePopup::OnTouchEUUIsPrivacyBtn));
-    Listen(m_oEUUIs, "OKBtn", engine::Bind(this, &CAgreePopup::OnTouchEUUIsOKBtn));
+    m_stServicesBlock.Setup(*this, engine::Bind(this, &CAgreePopup::OnTouchNUIsServicesBtn));
+    m_stPrivacyBlock.Setup(*this, engine::Bind(this, &CAgreePopup::OnTouchNUIsPrivacyBtn));
+    Listen(m_oEUUIs, "ServicesBtn", *this, engine::Bind(this, &CAgreePopup::OnTouchEUUIsServicesBtn));
+    Listen(m_oEUUIs, "PrivacyBtn", *this, engine::Bind(this, &CAgreePopup::OnTouchEUUIsPrivacyBtn));
+    Listen(m_oEUUIs, "OKBtn", *this, engine::Bind(this, &CAgreePopup::OnTouchEUUIsOKBtn));
 }
 
 void CAgreePopup::Init(const STParams& a_stParams) {

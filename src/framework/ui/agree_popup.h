@@ -30,7 +30,7 @@ private:
         engine::Handle<engine::Image> m_oCheckImg;
         bool m_bIsAgree = false;
 
-        void Setup(std::function<void()> a_oOnTouch);
+        void Setup(const CAgreePopup& a_oOwner, std::function<void()> a_oOnTouch);
         void Update(const std::string& a_oStr) const;
     };
 

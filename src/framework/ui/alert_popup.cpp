@@ -31,8 +31,8 @@ void CAlertPopup::OnCreate() {
     m_oCancelBtn = ExRequireComponent<engine::Button>(oContents, "CancelBtn");
     m_oBMUIsLayoutGroup = ExRequireComponent<engine::LayoutGroup>(oContents, "BottomMenuUIs");
 
-    CExtension::ExAddListener(m_oOKBtn, engine::Bind(this, &CAlertPopup::OnTouchOKBtn));
-    CExtension::ExAddListener(m_oCancelBtn, engine::Bind(this, &CAlertPopup::OnTouchCancelBtn));
+    CExtension::ExAddListener(m_oOKBtn, *this, engine::Bind(this, &CAlertPopup::OnTouchOKBtn));
+    CExtension::ExAddListener(m_oCancelBtn, *this, engine::Bind(this, &CAlertPopup::OnTouchCancelBtn));
 }
 
 void CAlertPopup::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {

@@ -79,7 +79,7 @@ void CPopup::OnCreate() {
     m_oBGImg = CreateBGImg();
 
     m_oCloseBtn = CExtension::ExFindComponent<engine::Button>(m_oContents.Get(), "CloseBtn");
-    CExtension::ExAddListener(m_oCloseBtn, engine::Bind(this, &CPopup::OnTouchCloseBtn));
+    CExtension::ExAddListener(m_oCloseBtn, *this, engine::Bind(this, &CPopup::OnTouchCloseBtn));
 }
 
 void CPopup::OnTeardown() {

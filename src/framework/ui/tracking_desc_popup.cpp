@@ -12,7 +12,7 @@ void CTrackingDescPopup::OnCreate() {
         m_oCloseBtn->GetObject()->SetActive(false);
     }
     CExtension::ExAddListener(CExtension::ExFindComponent<engine::Button>(m_oContents.Get(), "NextBtn"),
-                              engine::Bind(this, &CTrackingDescPopup::OnTouchNextBtn));
+                              *this, engine::Bind(this, &CTrackingDescPopup::OnTouchNextBtn));
 }
 
 void CTrackingDescPopup::Init(const STCallbackParams& a_stCallbackParams) {

@@ -51,7 +51,11 @@ void MergeComponents(Json& components, const Value& changes) {
         }
         Json& component = ObjectAt(components, name);
         for (const auto& [key, field] : Members({fields, changes.spot.Inner(name)})) {
-            component[key] = field;
+            if (field.is_null()) {
+                component.erase(key);
+            } else {
+                component[key] = field;
+            }
         }
     }
 }

@@ -1,6 +1,10 @@
 #include "platform/ui/button.h"
 
+#include <fmt/format.h>
+
 #include "platform/assets/fields.h"
+#include "platform/assets/required.h"
+#include "platform/base/log.h"
 #include "platform/base/redraw.h"
 
 namespace engine {
@@ -25,6 +29,20 @@ void Button::SetInteractable(bool interactable) {
 
 void Button::SetDisabledColor(Color color) {
     SetVisible(disabled_color_, color);
+}
+
+void Button::Listen(const Component& owner, Event<>::Listener listener, bool reset) {
+    if (const Component* served = owner_; served && served != &owner) {
+        Log(LogType::kError,
+            fmt::format("{}: the button of {} is hooked by {} too", DescribeSpot(*GetObject()),
+                        ComponentName(typeid(*served)), ComponentName(typeid(owner))));
+        return;
+    }
+    owner_ = &owner;
+    if (reset) {
+        clicked_.Clear();
+    }
+    clicked_.Add(std::move(listener));
 }
 
 Graphic* Button::TargetGraphic() const {

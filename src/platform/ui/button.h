@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/event.h"
+#include "platform/scene/handle.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer.h"
 
@@ -21,6 +22,10 @@ public:
     Graphic* TargetGraphic() const;
 
     Event<>& Clicked() { return clicked_; }
+    // Adds the click's listener of the component that the button serves, after removing every listener when
+    // `reset`. A button serves one component: while it serves another, the listener is refused and an error
+    // names the button and both, for which of them answered would otherwise hang on the order of their hooks.
+    void Listen(const Component& owner, Event<>::Listener listener, bool reset = true);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -32,6 +37,8 @@ private:
     Color pressed_color_{0.75f, 0.75f, 0.75f, 1};
     Color disabled_color_{0.58f, 0.58f, 0.58f, 1};
     Event<> clicked_;
+    // Null when it serves none, or one that is gone.
+    Handle<const Component> owner_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/error.h"
+#include "platform/scene/object.h"
 #include "platform/storage/files.h"
 #include "support/app/scene_test.h"
 #include "support/paths.h"
@@ -19,6 +20,19 @@ TEST_F(Templates, AllOfThemBuild) {
         if (entry.is_regular_file()) {
             const auto path = entry.path().lexically_relative(root).replace_extension().generic_string();
             EXPECT_NO_THROW(Build(R"({"active": false, "template": ")" + path + "\"}")) << path;
+        }
+    }
+}
+
+// Built and created, each of their buttons answers one component: a second that hooks it is named with it.
+// Those that a screen opens only after a set-up of its own are caught in the scenarios.
+TEST_F(Templates, EachButtonOfThemServesOneComponent) {
+    const auto root = test::SourceDir() / "assets";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Prefabs")) {
+        if (entry.is_regular_file()) {
+            const auto path = entry.path().lexically_relative(root).replace_extension().generic_string();
+            engine::Discard(BuildUI(R"({"template": ")" + path + "\"}"));
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << path;
         }
     }
 }

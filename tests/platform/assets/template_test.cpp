@@ -53,7 +53,8 @@ TEST_F(TemplateTest, BuiltFromOthersWithOverridesAndItsOwnReferences) {
     Object* list = Build(R"({"children": [
         {"name": "A", "template": "Row"},
         {"name": "B", "template": "Row", "components": {"Sample": {"count": 2}}, "children": [{"name": "More"}]},
-        {"name": "C", "template": "Row", "components": {"Sample": null}}],
+        {"name": "C", "template": "Row", "components": {"Sample": null}},
+        {"name": "D", "template": "Row", "components": {"Sample": {"target": null}}}],
         "overrides": {"B/Label": {"rect": {"position": [5, 0]}}}})");
 
     const Sample* b = list->Find("B")->Get<Sample>();
@@ -64,6 +65,8 @@ TEST_F(TemplateTest, BuiltFromOthersWithOverridesAndItsOwnReferences) {
     EXPECT_EQ(list->Find("B/More")->SiblingIndex(), 1);
     EXPECT_EQ(list->Find("A/Label")->GetRect()->AnchoredPosition(), Vec2(0, 0));
     EXPECT_EQ(list->Find("C")->Get<Sample>(), nullptr);
+    EXPECT_EQ(list->Find("D")->Get<Sample>()->target, nullptr);
+    EXPECT_EQ(list->Find("D")->Get<Sample>()->count, 1);
 }
 
 TEST_F(TemplateTest, FaultNamesTheFileAndTheSpotAndLeavesNothingBehind) {

@@ -29,7 +29,7 @@ protected:
     template <class T>
     engine::Button* HookBtn(std::string_view a_oName, void (T::*a_oHandler)()) {
         auto* oBtn = FindPart<engine::Button>(a_oName);
-        CExtension::ExAddListener(oBtn, engine::Bind(static_cast<T*>(this), a_oHandler));
+        CExtension::ExAddListener(oBtn, *this, engine::Bind(static_cast<T*>(this), a_oHandler));
         return oBtn;
     }
 };

@@ -20,7 +20,7 @@ void CSubGameSceneManager::SetupBlindUIs() {
                                          &CSubGameSceneManager::OnTouchFXSndsBtn,
                                          &CSubGameSceneManager::Leave, &CSubGameSceneManager::CloseBlindUIs};
     for (std::size_t i = 0; i < m_oBlindUIsBtnList.size(); ++i) {
-        CExtension::ExAddListener(m_oBlindUIsBtnList[i], engine::Bind(this, oHandlers.at(i)));
+        CExtension::ExAddListener(m_oBlindUIsBtnList[i], *this, engine::Bind(this, oHandlers.at(i)));
         m_oBlindUIsBtnPosList.push_back(m_oBlindUIsBtnList[i]->GetObject()->GetTransform().LocalPosition());
     }
 }

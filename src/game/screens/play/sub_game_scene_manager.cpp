@@ -204,6 +204,6 @@ void CSubGameSceneManager::OnTouchEnd(CTouchDispatcher* a_oSender, const engine:
 engine::Button* CSubGameSceneManager::HookBtn(engine::Object* a_oUIs, std::string_view a_oName,
                                               Handler a_oHandler) {
     auto* oBtn = CExtension::ExFindComponent<engine::Button>(a_oUIs, a_oName);
-    CExtension::ExAddListener(oBtn, engine::Bind(this, a_oHandler));
+    CExtension::ExAddListener(oBtn, *this, engine::Bind(this, a_oHandler));
     return oBtn;
 }

@@ -8,14 +8,23 @@
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/helpers/widgets.h"
 #include "game/screens/popups/reward_acquire_popup.h"
+#include "platform/assets/fields.h"
 
-// Until then the page knows no offers, and a restore would have none to show.
+void CStoreContents::Read(engine::Fields& a_oFields) {
+    CStoreShelf::Read(a_oFields);
+    a_oFields.Read("restoreBtn", m_oRestoreBtn);
+}
+
+void CStoreContents::OnCreate() {
+    CStoreShelf::OnCreate();
+    CExtension::ExAddListener(m_oRestoreBtn, *this, engine::Bind(this, &CStoreContents::OnTouchRestoreBtn));
+}
+
 void CStoreContents::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {
     m_stParams = a_stParams;
     m_stCallbackParams = a_stCallbackParams;
+    m_bIsInit = true;
     UpdateUIsState();
-    CExtension::ExAddListener(CExtension::ExFindComponent<engine::Button>(GetObject(), "RestoreBtn"),
-                              engine::Bind(this, &CStoreContents::OnTouchRestoreBtn));
 }
 
 void CStoreContents::OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) {
@@ -23,7 +32,11 @@ void CStoreContents::OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) {
                         engine::Bind(this, &CStoreContents::OnCloseRewardAds));
 }
 
+// Until Init the page knows no offers, and a restore would have none to show.
 void CStoreContents::OnTouchRestoreBtn() {
+    if (!m_bIsInit) {
+        return;
+    }
     Func::RestoreProducts(std::bind_front(OnRestoreProducts, Page(this)));
 }
 
@@ -81,7 +94,8 @@ void CStoreContents::OnRestoreProducts(Page a_oPage, CPurchaseManager* a_oSender
     }
 }
 
-// Whether or not there were any and whether or not the cloud could be reached, the restore has succeeded.
+// Whether or not there were any and whether or not the cloud could be reached, the restore has succeeded. The
+// owner has heard of it already, and hears again only when posted items came with it.
 void CStoreContents::OnLoadPostItemInfos(Page a_oPage, CFirebaseManager*, const std::string& a_oJSONStr,
                                          bool a_bIsSuccess) {
     if (a_bIsSuccess && !a_oJSONStr.empty()) {
@@ -92,7 +106,7 @@ void CStoreContents::OnLoadPostItemInfos(Page a_oPage, CFirebaseManager*, const 
     }
     Func::ShowRestoreSuccessPopup();
     if (a_oPage) {
-        a_oPage->ReportRestore(&CPurchaseManager::Inst(), a_oPage->m_oRestoreProductList, true);
+        a_oPage->UpdateUIsState();
     }
 }
 

@@ -12,6 +12,9 @@ public:
     using STParams = STStoreParams;
     using STCallbackParams = STStoreCallbackParams;
 
+    void Read(engine::Fields& a_oFields) override;
+    void OnCreate() override;
+
     virtual void Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams);
 
 private:
@@ -29,10 +32,13 @@ private:
     static void OnLoadPostItemInfos(Page a_oPage, CFirebaseManager* a_oSender, const std::string& a_oJSONStr,
                                     bool a_bIsSuccess);
     static void OnSavePostItemInfos(Page a_oPage, CFirebaseManager* a_oSender, bool a_bIsSuccess);
-    // The owner hears of a restore when it is answered, and again when the posted items are in.
+    // The owner hears of a restore when it is answered, and again once posted items have been granted.
     void ReportRestore(CPurchaseManager* a_oSender, const std::vector<engine::Product>& a_oProductList,
                        bool a_bIsSuccess);
 
+    // Its own, when the template gives it one: the store popup's template keeps the page's for the popup.
+    engine::Handle<engine::Button> m_oRestoreBtn;
+    bool m_bIsInit = false;
     bool m_bIsWatchRewardAds = false;
     STAdsRewardItemInfo m_stRewardAdsRewardItemInfo;
     std::vector<engine::Product> m_oRestoreProductList;

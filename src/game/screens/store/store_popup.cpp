@@ -15,7 +15,7 @@ void CStorePopup::Read(engine::Fields& a_oFields) {
 void CStorePopup::OnCreate() {
     CSubPopup::OnCreate();
     m_oStoreContents = m_oContents->GetInChildren<CStoreContents>();
-    CExtension::ExAddListener(m_oRestoreBtn, engine::Bind(this, &CStorePopup::OnTouchRestoreBtn));
+    CExtension::ExAddListener(m_oRestoreBtn, *this, engine::Bind(this, &CStorePopup::OnTouchRestoreBtn));
 }
 
 void CStorePopup::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {
@@ -74,10 +74,10 @@ void CStorePopup::OnTouchRestoreBtn() {
     });
 }
 
+// The owner has heard of the restore already, and hears again only when posted items came with it.
 void CStorePopup::OnLoadPostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager*,
                                       const std::string& a_oJSONStr, bool a_bIsSuccess) {
     if (!a_bIsSuccess || a_oJSONStr.empty()) {
-        a_oReport();
         return;
     }
     Func::AcquirePostItems(Extension::ExJSONStrToPostItemInfos(a_oJSONStr));

@@ -24,7 +24,7 @@ protected:
 private:
     void OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) override;
     void OnTouchRestoreBtn();
-    // Each is handed the restore's report, which is owed again once the posted items are in.
+    // Each is handed the restore's report, which is owed again once posted items have been granted.
     static void OnLoadPostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager* a_oSender,
                                     const std::string& a_oJSONStr, bool a_bIsSuccess);
     static void OnSavePostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager* a_oSender,

@@ -96,8 +96,10 @@ void CStoreShelf<TBase>::UpdateSaleProductUIsState(engine::Object* a_oSaleProduc
     engine::Object* oPriceUIs = CExtension::ExFindChild(
         a_oSaleProductUIs, ePriceType == EPriceType::GOODS ? "GoodsPriceUIs" : "PurchasePriceUIs");
     if (auto* oBtn = CExtension::ExFindComponentInParent<engine::Button>(oPriceUIs, "PurchaseBtn")) {
-        CExtension::ExAddListener(oBtn, [oCallback = engine::Bind(this, &CStoreShelf::OnTouchPurchaseBtn),
-                                         a_stInfo] { oCallback(a_stInfo); });
+        CExtension::ExAddListener(
+            oBtn, *this, [oCallback = engine::Bind(this, &CStoreShelf::OnTouchPurchaseBtn), a_stInfo] {
+                oCallback(a_stInfo);
+            });
         UpdateBtn(oBtn, a_stInfo, ePriceType);
     }
 }

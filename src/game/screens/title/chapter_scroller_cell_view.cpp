@@ -29,7 +29,7 @@ void CChapterScrollerCellView::OnCreate() {
 
     m_oSelBtn = engine::RequireComponent<engine::Button>(*GetObject());
     CExtension::ExSetDisableColor(m_oSelBtn, KCDefine::U_COLOR_NORM);
-    CExtension::ExAddListener(m_oSelBtn, [this] { OnTouchSelBtn(); });
+    CExtension::ExAddListener(m_oSelBtn, *this, [this] { OnTouchSelBtn(); });
 }
 
 void CChapterScrollerCellView::Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams) {

@@ -113,7 +113,7 @@ void CSubTitleSceneManager::SetupAwake() {
                Factory::MakeStoreCallbacks(engine::Bind(this, &CSubTitleSceneManager::UpdateUIsState)));
 
     for (const auto& [oBtn, oCallback] : oListeners) {
-        CExtension::ExAddListener(oBtn, oCallback);
+        CExtension::ExAddListener(oBtn, *this, oCallback);
     }
     ListenToPageViews();
 }

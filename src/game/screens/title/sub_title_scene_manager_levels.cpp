@@ -117,7 +117,7 @@ void CSubTitleSceneManager::SetupStagePageViewPage(engine::Object* a_oPageUIs, i
         oBtnObj->SetActive(nID < nNumLevels);
         Func::SetupLevelBtn(oBtnObj, {nID, nStageID, nChapterID}, nNumClears);
         engine::LayOutNow(oBtnObj);
-        CExtension::ExAddListener(oBtnObj->Get<engine::Button>(), [=, this] {
+        CExtension::ExAddListener(oBtnObj->Get<engine::Button>(), *this, [=, this] {
             OnTouchSPCVSelBtn(CFactory::MakeUniqueLevelID(nID, nStageID, nChapterID));
         });
     }
