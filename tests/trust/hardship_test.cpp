@@ -35,14 +35,8 @@ struct FullDisk final : engine::Disk {
 
 class Hardship : public testing::Test {
 protected:
-    Hardship() {
-        setenv("LC_ALL", "en_US", true);
-        engine::LogEvent().Add([this](const std::string& message, const std::string&, engine::LogType type) {
-            if (type != engine::LogType::kMessage) {
-                complaints_.push_back(message);
-            }
-        });
-    }
+    Hardship() { setenv("LC_ALL", "en_US", true); }
+    ~Hardship() override { engine::LogEvent().Remove(listener_); }
 
     // A random player quits now and then, so it takes several launches. Only saving may go wrong.
     void PlayWithoutSaving(const std::function<void()>& at_title) {
@@ -100,6 +94,12 @@ protected:
     Dice dice_{Seed()};
     std::ostringstream script_;
     std::vector<std::string> complaints_;
+    engine::ListenerId listener_ =
+        engine::LogEvent().Add([this](const std::string& message, const std::string&, engine::LogType type) {
+            if (type != engine::LogType::kMessage) {
+                complaints_.push_back(message);
+            }
+        });
 };
 
 // Not even root can make a folder there.

@@ -48,8 +48,8 @@ private:
 app::Options PhoneIn(const test::TempDir& folder);
 inline constexpr const char* kSavesFolder = "phone/com.pipeloom.game/";
 
-// Runs `work` in a copy of this process, as the game can start only once in each. The copy ends well unless
-// `work` throws or fails an expectation.
+// Runs `work` in a copy of this process, so that a crash, a hang or a kill ends only the copy. The copy ends
+// well unless `work` throws or fails an expectation.
 pid_t StartChild(const std::function<void()>& work);
 bool EndsWell(pid_t child);
 // Empty when it ends well in time; else how it ended: "fails", "ends by signal 11", or "hangs", when it is

@@ -37,7 +37,7 @@ void EnableAll(const engine::Object* a_oRoot, bool a_bIsEnable) {
 }  // namespace
 
 void CSceneManager::QuitApp() {
-    m_bIsAppQuit = true;
+    App().m_bIsAppQuit = true;
     engine::clock::SetScale(0);
     CScheduleManager::Inst().Reset();
     CNavStackManager::Inst().Reset();
@@ -66,20 +66,20 @@ void CSceneManager::RequireParts(const engine::Scene& a_oScene) {
 
 void CSceneManager::OnCreate() {
     SetIsIgnoreNavStackEvent(true);
-    if (!m_bIsInit && !m_bIsAwake) {
+    if (!App().m_bIsInit && !App().m_bIsAwake) {
         WakeApp();
     }
     SetupScene();
 }
 
 void CSceneManager::WakeApp() {
-    m_bIsAwake = true;
-    m_oAwakeSceneName = RootSceneName();
+    App().m_bIsAwake = true;
+    App().m_oAwakeSceneName = RootSceneName();
     engine::device::Requests().never_sleep = true;
     engine::clock::SetTargetFrameRate(BOOT_FRAME_RATE);
 
     // A scene that was opened directly goes through the boot chain first, which then returns to it.
-    if (m_oAwakeSceneName != KCDefine::B_SCENE_N_INIT) {
+    if (App().m_oAwakeSceneName != KCDefine::B_SCENE_N_INIT) {
         const auto oBoot = [this](engine::Component*) {
             LeaveLoopAndStack();
             CSceneLoader::Inst().LoadScene(KCDefine::B_SCENE_N_INIT, false, false);
@@ -109,7 +109,7 @@ void CSceneManager::OnUpdate(float) {
 
 void CSceneManager::OnTeardown() {
     CComponent::OnTeardown();
-    if (!m_bIsAwake && !IsAppRunning()) {
+    if (!App().m_bIsAwake && !IsAppRunning()) {
         return;
     }
     engine::assets::UnloadUnused();
@@ -117,12 +117,12 @@ void CSceneManager::OnTeardown() {
         LeaveLoopAndStack();
         KillScreenFadeAni();
     }
-    m_oSubSceneManagerDict.erase(SceneName());
+    App().m_oSubSceneManagerDict.erase(SceneName());
 }
 
 void CSceneManager::OnAppQuit() {
     engine::tween::KillAll();
-    m_bIsAppQuit = true;
+    App().m_bIsAppQuit = true;
 }
 
 void CSceneManager::EnterLoopAndStack() {
@@ -148,9 +148,9 @@ void CSceneManager::SetupScene() {
 }
 
 void CSceneManager::SetupDefObjs() {
-    m_oSubSceneManagerDict.try_emplace(SceneName(), this);
-    m_oRootSceneManager = CExtension::ExFindComponent<CSceneManager>(RootScene(), "SceneManager");
-    if (!m_oRootSceneManager) {
+    App().m_oSubSceneManagerDict.try_emplace(SceneName(), this);
+    App().m_oRootSceneManager = CExtension::ExFindComponent<CSceneManager>(RootScene(), "SceneManager");
+    if (!App().m_oRootSceneManager) {
         throw engine::Error("the scene \"" + RootSceneName() +
                             "\" has no manager on an object \"SceneManager\"");
     }

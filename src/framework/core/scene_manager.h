@@ -12,6 +12,7 @@
 #include "framework/core/component.h"
 #include "framework/core/scene_names.h"
 #include "framework/core/scene_roots.h"
+#include "platform/base/per_run.h"
 #include "platform/scene/scene.h"
 
 class CSceneManager : public CComponent, public CSceneRoots {
@@ -22,23 +23,23 @@ public:
         std::function<engine::Tween(engine::Object*, const std::string&, engine::Color, float)>;
 
     // How far the boot chain has come. IsAwake holds from the first manager's creation to the chain's end.
-    static bool IsInit() { return m_bIsInit; }
-    static void SetIsInit(bool a_bIsInit) { m_bIsInit = a_bIsInit; }
-    static bool IsSetup() { return m_bIsSetup; }
-    static void SetIsSetup(bool a_bIsSetup) { m_bIsSetup = a_bIsSetup; }
-    static bool IsLateSetup() { return m_bIsLateSetup; }
-    static void SetIsLateSetup(bool a_bIsLateSetup) { m_bIsLateSetup = a_bIsLateSetup; }
-    static bool IsAwake() { return m_bIsAwake; }
-    static void SetIsAwake(bool a_bIsAwake) { m_bIsAwake = a_bIsAwake; }
-    static bool IsAppQuit() { return m_bIsAppQuit; }
-    static void SetIsAppQuit(bool a_bIsAppQuit) { m_bIsAppQuit = a_bIsAppQuit; }
-    static bool IsAppInit() { return m_bIsInit && m_bIsSetup && m_bIsLateSetup; }
-    static bool IsAppRunning() { return m_bIsInit && !m_bIsAppQuit; }
+    static bool IsInit() { return App().m_bIsInit; }
+    static void SetIsInit(bool a_bIsInit) { App().m_bIsInit = a_bIsInit; }
+    static bool IsSetup() { return App().m_bIsSetup; }
+    static void SetIsSetup(bool a_bIsSetup) { App().m_bIsSetup = a_bIsSetup; }
+    static bool IsLateSetup() { return App().m_bIsLateSetup; }
+    static void SetIsLateSetup(bool a_bIsLateSetup) { App().m_bIsLateSetup = a_bIsLateSetup; }
+    static bool IsAwake() { return App().m_bIsAwake; }
+    static void SetIsAwake(bool a_bIsAwake) { App().m_bIsAwake = a_bIsAwake; }
+    static bool IsAppQuit() { return App().m_bIsAppQuit; }
+    static void SetIsAppQuit(bool a_bIsAppQuit) { App().m_bIsAppQuit = a_bIsAppQuit; }
+    static bool IsAppInit() { return App().m_bIsInit && App().m_bIsSetup && App().m_bIsLateSetup; }
+    static bool IsAppRunning() { return App().m_bIsInit && !App().m_bIsAppQuit; }
 
-    static const std::string& AwakeSceneName() { return m_oAwakeSceneName; }
-    static void SetAwakeSceneName(std::string a_oName) { m_oAwakeSceneName = std::move(a_oName); }
-    static CSceneManager* RootSceneManager() { return m_oRootSceneManager; }
-    static void SetRootSceneManager(CSceneManager* a_oManager) { m_oRootSceneManager = a_oManager; }
+    static const std::string& AwakeSceneName() { return App().m_oAwakeSceneName; }
+    static void SetAwakeSceneName(std::string a_oName) { App().m_oAwakeSceneName = std::move(a_oName); }
+    static CSceneManager* RootSceneManager() { return App().m_oRootSceneManager; }
+    static void SetRootSceneManager(CSceneManager* a_oManager) { App().m_oRootSceneManager = a_oManager; }
     static engine::Scene* RootScene() { return engine::scenes::Active(); }
     static const std::string& RootSceneName() { return RootScene()->Name(); }
     static bool IsExistsMainCamera() { return engine::Camera::Main() && MainCamera(); }
@@ -46,8 +47,9 @@ public:
     // The live manager of that scene, root or sub, or null.
     template <class T>
     static T* GetSubSceneManager(const std::string& a_oKey) {
-        const auto oEntry = m_oSubSceneManagerDict.find(a_oKey);
-        return oEntry == m_oSubSceneManagerDict.end() ? nullptr : dynamic_cast<T*>(oEntry->second.Get());
+        const auto oEntry = App().m_oSubSceneManagerDict.find(a_oKey);
+        return oEntry == App().m_oSubSceneManagerDict.end() ? nullptr
+                                                            : dynamic_cast<T*>(oEntry->second.Get());
     }
 
     static void QuitApp();
@@ -142,15 +144,19 @@ private:
     void SetupBlindImgs(engine::Object* a_oBlindUIs);
     static void KillScreenFadeAni();
 
-    static inline bool m_bIsInit = false;
-    static inline bool m_bIsSetup = false;
-    static inline bool m_bIsLateSetup = false;
-    static inline bool m_bIsAwake = false;
-    static inline bool m_bIsAppQuit = false;
-    static inline std::string m_oAwakeSceneName;
-    static inline engine::Handle<CSceneManager> m_oRootSceneManager;
-    static inline std::map<std::string, engine::Handle<CSceneManager>> m_oSubSceneManagerDict;
-    static inline std::map<std::string, STSequenceInfo> m_oSequenceInfoDict;
+    // The app's flags and registries. They last for one run of the app, as a process's statics would.
+    struct STAppState {
+        bool m_bIsInit = false;
+        bool m_bIsSetup = false;
+        bool m_bIsLateSetup = false;
+        bool m_bIsAwake = false;
+        bool m_bIsAppQuit = false;
+        std::string m_oAwakeSceneName;
+        engine::Handle<CSceneManager> m_oRootSceneManager;
+        std::map<std::string, engine::Handle<CSceneManager>> m_oSubSceneManagerDict;
+        std::map<std::string, STSequenceInfo> m_oSequenceInfoDict;
+    };
+    static STAppState& App() { return engine::PerRun<STAppState>(); }
 
     bool m_bIsSetupTransforms = false;
     std::map<std::string, engine::ObjectPool> m_oObjsPoolDict;

@@ -29,7 +29,7 @@ void CSceneManager::ShowTouchResponder(engine::Object* a_oParent, const std::str
                                        engine::Color a_stColor, const ObjCallback& a_oCallback,
                                        bool a_bIsEnableNavStack, float a_fDuration,
                                        const AniCreator& a_oAniCreator) {
-    if (m_oSequenceInfoDict.contains(a_oKey)) {
+    if (App().m_oSequenceInfoDict.contains(a_oKey)) {
         return;
     }
     engine::Object* oObj = CFactory::CreateTouchResponder(
@@ -46,17 +46,17 @@ void CSceneManager::ShowTouchResponder(engine::Object* a_oParent, const std::str
     }
 
     oDispatcher->SetIsIgnoreNavStackEvent(true);
-    oDispatcher->SetDestroyCallback([a_oKey](CComponent*) { m_oSequenceInfoDict.erase(a_oKey); });
+    oDispatcher->SetDestroyCallback([a_oKey](CComponent*) { App().m_oSequenceInfoDict.erase(a_oKey); });
     if (a_bIsEnableNavStack) {
         CNavStackManager::Inst().AddComponent(oDispatcher);
     }
-    m_oSequenceInfoDict.try_emplace(a_oKey, STSequenceInfo{oSequence, oObj});
+    App().m_oSequenceInfoDict.try_emplace(a_oKey, STSequenceInfo{oSequence, oObj});
 }
 
 void CSceneManager::CloseTouchResponder(const std::string& a_oKey, engine::Color a_stColor,
                                         const ObjCallback& a_oCallback, float a_fDuration,
                                         const AniCreator& a_oAniCreator) {
-    const auto oEntry = m_oSequenceInfoDict.extract(a_oKey);
+    const auto oEntry = App().m_oSequenceInfoDict.extract(a_oKey);
     engine::Object* oObj = oEntry ? oEntry.mapped().m_oObj.Get() : nullptr;
     if (!oObj) {
         return;
@@ -79,8 +79,8 @@ void CSceneManager::CloseTouchResponder(const std::string& a_oKey, engine::Color
 }
 
 engine::Object* CSceneManager::GetTouchResponder(const std::string& a_oKey) {
-    const auto oEntry = m_oSequenceInfoDict.find(a_oKey);
-    return oEntry == m_oSequenceInfoDict.end() ? nullptr : oEntry->second.m_oObj.Get();
+    const auto oEntry = App().m_oSequenceInfoDict.find(a_oKey);
+    return oEntry == App().m_oSequenceInfoDict.end() ? nullptr : oEntry->second.m_oObj.Get();
 }
 
 void CSceneManager::StartScreenFadeInAni(const ObjCallback& a_oCallback, float a_fDuration) {
@@ -108,7 +108,8 @@ engine::Tween CSceneManager::CreateScreenFadeOutAni(engine::Object* a_oTarget, c
 }
 
 void CSceneManager::KillScreenFadeAni() {
-    if (const auto oEntry = m_oSequenceInfoDict.find(KEY_SCREEN_FADE); oEntry != m_oSequenceInfoDict.end()) {
+    if (const auto oEntry = App().m_oSequenceInfoDict.find(KEY_SCREEN_FADE);
+        oEntry != App().m_oSequenceInfoDict.end()) {
         oEntry->second.m_oSequence.Kill();
     }
 }

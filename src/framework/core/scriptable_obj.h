@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/data/res_manager.h"
+#include "platform/base/per_run.h"
 
 namespace engine {
 class Fields;
@@ -17,19 +18,20 @@ public:
     virtual ~CScriptableObj() = default;
 
     static T& Inst() {
-        if (!m_tInst) {
-            m_tInst = CResManager::Inst().GetScriptableObj<T>(m_oFilePath);
-            if (!m_tInst) {
-                engine::assets::FailMissing(m_oFilePath, ".json");
+        auto& [oInst, oFilePath] = Run();
+        if (!oInst) {
+            oInst = CResManager::Inst().GetScriptableObj<T>(oFilePath);
+            if (!oInst) {
+                engine::assets::FailMissing(oFilePath, ".json");
             }
-            m_tInst->OnCreate();
+            oInst->OnCreate();
         }
-        return *m_tInst;
+        return *oInst;
     }
 
     // Once the asset is loaded, another path changes nothing.
     static T& Create(std::string a_oFilePath) {
-        m_oFilePath = std::move(a_oFilePath);
+        Run().m_oFilePath = std::move(a_oFilePath);
         return Inst();
     }
 
@@ -38,6 +40,10 @@ public:
     virtual void OnCreate() {}
 
 private:
-    static inline std::shared_ptr<T> m_tInst;
-    static inline std::string m_oFilePath;
+    // Both last for one run of the app.
+    struct STRun {
+        std::shared_ptr<T> m_tInst;
+        std::string m_oFilePath;
+    };
+    static STRun& Run() { return engine::PerRun<STRun>(); }
 };

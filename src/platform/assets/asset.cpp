@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/error.h"
-#include "platform/base/lasting.h"
+#include "platform/base/per_run.h"
 
 namespace engine {
 
@@ -26,13 +26,13 @@ struct Shelf {
 }  // namespace
 
 std::shared_ptr<Asset> FindCached(std::type_index kind, std::string_view path) {
-    const auto& assets = Lasting<Shelf>().assets;
+    const auto& assets = PerRun<Shelf>().assets;
     const auto found = assets.find({kind, path});
     return found == assets.end() ? nullptr : found->second;
 }
 
 void Cache(std::type_index kind, const std::shared_ptr<Asset>& asset) {
-    Lasting<Shelf>().assets.try_emplace({kind, asset->Path()}, asset);
+    PerRun<Shelf>().assets.try_emplace({kind, asset->Path()}, asset);
 }
 
 void FailMissing(std::string_view path, std::string_view extension) {
@@ -40,15 +40,15 @@ void FailMissing(std::string_view path, std::string_view extension) {
 }
 
 void Unload(const Asset* asset) {
-    std::erase_if(Lasting<Shelf>().assets, [&](const auto& entry) { return entry.second.get() == asset; });
+    std::erase_if(PerRun<Shelf>().assets, [&](const auto& entry) { return entry.second.get() == asset; });
 }
 
 void UnloadUnused() {
-    Lasting<Shelf>().sweep_asked = true;
+    PerRun<Shelf>().sweep_asked = true;
 }
 
 void SweepIfAsked() {
-    auto& shelf = Lasting<Shelf>();
+    auto& shelf = PerRun<Shelf>();
     if (std::exchange(shelf.sweep_asked, false)) {
         std::erase_if(shelf.assets, [](const auto& entry) { return entry.second.use_count() == 1; });
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/base/per_run.h"
+
 namespace engine::clock {
 namespace {
 
@@ -16,17 +18,23 @@ struct Timeline {
     }
 };
 
-Timeline scaled;
-Timeline real;
-long frame_count = 0;
-float scale = 1;
-int target_frame_rate = -1;
+struct Clock {
+    Timeline scaled;
+    Timeline real;
+    long frame_count = 0;
+    float scale = 1;
+    int target_frame_rate = -1;
 
-std::atomic<bool> is_virtual = false;
-std::atomic<WallTime::duration> virtual_now;
+    std::atomic<bool> is_virtual = false;
+    std::atomic<WallTime::duration> virtual_now;
+};
+
+Clock& Current() {
+    return PerRun<Clock>();
+}
 
 const Timeline& Of(TimeBase base) {
-    return base == TimeBase::kScaled ? scaled : real;
+    return base == TimeBase::kScaled ? Current().scaled : Current().real;
 }
 
 }  // namespace
@@ -40,48 +48,50 @@ double Seconds(TimeBase base) {
 }
 
 long FrameCount() {
-    return frame_count;
+    return Current().frame_count;
 }
 
 WallTime Now() {
-    return is_virtual ? WallTime(virtual_now.load()) : std::chrono::system_clock::now();
+    return Current().is_virtual ? WallTime(Current().virtual_now.load()) : std::chrono::system_clock::now();
 }
 
 float Scale() {
-    return scale;
+    return Current().scale;
 }
 
 void SetScale(float new_scale) {
-    scale = std::max(new_scale, 0.0f);
+    Current().scale = std::max(new_scale, 0.0f);
 }
 
 int TargetFrameRate() {
-    return target_frame_rate;
+    return Current().target_frame_rate;
 }
 
 void SetTargetFrameRate(int rate) {
-    target_frame_rate = rate;
+    Current().target_frame_rate = rate;
 }
 
 void Advance(double real_seconds) {
-    ++frame_count;
-    real.Advance(real_seconds);
-    scaled.Advance(real_seconds * scale);
+    Clock& clock = Current();
+    ++clock.frame_count;
+    clock.real.Advance(real_seconds);
+    clock.scaled.Advance(real_seconds * clock.scale);
     Skip(real_seconds);
 }
 
 void MakeVirtual(WallTime start) {
-    virtual_now = start.time_since_epoch();
-    is_virtual = true;
+    Clock& clock = Current();
+    clock.virtual_now = start.time_since_epoch();
+    clock.is_virtual = true;
 }
 
 bool IsVirtual() {
-    return is_virtual;
+    return Current().is_virtual;
 }
 
 void Skip(double seconds) {
-    virtual_now =
-        virtual_now.load() + std::chrono::round<WallTime::duration>(std::chrono::duration<double>(seconds));
+    auto& now = Current().virtual_now;
+    now = now.load() + std::chrono::round<WallTime::duration>(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace engine::clock

@@ -1,6 +1,7 @@
 #include "platform/host/runtime.h"
 
 #include "platform/assets/asset.h"
+#include "platform/base/per_run.h"
 #include "platform/base/threads.h"
 #include "platform/host/built_in_components.h"
 #include "platform/scene/lifecycle.h"
@@ -35,6 +36,7 @@ Runtime::~Runtime() {
     scenes::DestroyAll();
     // Teardown may have asked for more.
     StopBackgroundWork();
+    EndRun();
 }
 
 void Runtime::Frame(double real_seconds) {

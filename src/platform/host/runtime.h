@@ -1,4 +1,5 @@
-// The frame loop's body, which both hosts share. There is one runtime in a process.
+// The frame loop's body, which both hosts share. There is one runtime at a time in a process, and each begins
+// where a new process would (see `PerRun`).
 #pragma once
 
 namespace engine {
@@ -8,7 +9,7 @@ public:
     Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
-    // Tells every component that the app quits, then destroys all objects.
+    // Tells every component that the app quits, destroys all objects, and ends the run.
     ~Runtime();
 
     // All of a frame but its drawing.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/contain.h"
-#include "platform/base/lasting.h"
+#include "platform/base/per_run.h"
 #include "platform/scene/object.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ struct Runner {
 };
 
 void Resume(Run& run) {
-    auto& runner = Lasting<Runner>();
+    auto& runner = PerRun<Runner>();
     Run* const outer = std::exchange(runner.current, &run);
     run.waiting.resume();
     runner.current = outer;
@@ -51,7 +51,7 @@ void Resume(Run& run) {
 // Only those that are due now: a wait asked for during the pass is for a later one.
 template <class IsDue>
 void ResumeAll(IsDue is_due) {
-    auto& runs = Lasting<Runner>().runs;
+    auto& runs = PerRun<Runner>().runs;
     std::vector<Run*> due;
     for (Run& run : runs) {
         if (is_due(run)) {
@@ -67,7 +67,7 @@ void ResumeAll(IsDue is_due) {
 }
 
 void Suspend(std::coroutine_handle<> waiting, std::optional<Deadline> deadline) {
-    Run& run = *Lasting<Runner>().current;
+    Run& run = *PerRun<Runner>().current;
     run.waiting = waiting;
     run.deadline = deadline;
 }
@@ -89,17 +89,17 @@ void Start(Component& owner, Routine routine) {
         return;
     }
     const std::coroutine_handle<> start = routine.await_suspend(std::noop_coroutine());
-    Resume(Lasting<Runner>().runs.emplace_back(Run{&owner, std::move(routine), start}));
+    Resume(PerRun<Runner>().runs.emplace_back(Run{&owner, std::move(routine), start}));
 }
 
 void DropOrphans() {
-    for (Run& run : Lasting<Runner>().runs) {
+    for (Run& run : PerRun<Runner>().runs) {
         run.ended = run.ended || !run.owner || !run.owner->GetObject()->IsActiveInTree();
     }
 }
 
 void Drop(const Component& owner) {
-    for (Run& run : Lasting<Runner>().runs) {
+    for (Run& run : PerRun<Runner>().runs) {
         run.ended = run.ended || run.owner.Get() == &owner;
     }
 }

@@ -3,7 +3,7 @@
 #include <list>
 
 #include "platform/base/contain.h"
-#include "platform/base/lasting.h"
+#include "platform/base/per_run.h"
 #include "platform/scene/object.h"
 
 namespace engine {
@@ -32,11 +32,11 @@ struct Timers {
 
 void TimerHost::OnCreate() {
     KeepAcrossScenes(GetObject());
-    Lasting<Timers>().host = this;
+    PerRun<Timers>().host = this;
 }
 
 void TimerHost::OnFrame() {
-    auto& timers = Lasting<Timers>();
+    auto& timers = PerRun<Timers>();
     if (timers.host != this) {
         return;
     }
@@ -56,7 +56,7 @@ namespace timers {
 
 void Add(const Entity* owner, float interval, std::uint32_t times, std::function<void()> callback,
          TimeBase base) {
-    auto& timers = Lasting<Timers>();
+    auto& timers = PerRun<Timers>();
     if (!timers.host) {
         Object::Create("TimerHost")->Add<TimerHost>();
     }
@@ -65,7 +65,7 @@ void Add(const Entity* owner, float interval, std::uint32_t times, std::function
 }
 
 void RemoveIf(const std::function<bool(const std::function<void()>& callback)>& matches) {
-    for (Timer& timer : Lasting<Timers>().all) {
+    for (Timer& timer : PerRun<Timers>().all) {
         if (matches(timer.callback)) {
             timer.times_left = 0;
         }
@@ -73,7 +73,7 @@ void RemoveIf(const std::function<bool(const std::function<void()>& callback)>& 
 }
 
 void RemoveOwnedBy(const Entity* owner) {
-    for (Timer& timer : Lasting<Timers>().all) {
+    for (Timer& timer : PerRun<Timers>().all) {
         if (timer.owner == owner) {
             timer.times_left = 0;
         }

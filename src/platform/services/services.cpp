@@ -3,16 +3,16 @@
 #include <optional>
 
 #include "platform/base/error.h"
-#include "platform/base/lasting.h"
+#include "platform/base/per_run.h"
 
 namespace engine {
 
 void InstallServices(Services services) {
-    Lasting<std::optional<Services>>() = std::move(services);
+    PerRun<std::optional<Services>>() = std::move(services);
 }
 
 const Services& GetServices() {
-    const auto& services = Lasting<std::optional<Services>>();
+    const auto& services = PerRun<std::optional<Services>>();
     if (!services) {
         throw Error("the outside services are used before InstallServices");
     }

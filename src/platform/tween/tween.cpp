@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/contain.h"
-#include "platform/base/lasting.h"
+#include "platform/base/per_run.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ namespace {
 using Playing = std::vector<std::shared_ptr<TweenState>>;
 
 std::shared_ptr<TweenState> StartNew() {
-    return Lasting<Playing>().emplace_back(std::make_shared<TweenState>());
+    return PerRun<Playing>().emplace_back(std::make_shared<TweenState>());
 }
 
 template <class Field>
@@ -175,13 +175,13 @@ bool Tween::IsAlive() const {
 namespace tween {
 
 void KillAll() {
-    for (const auto& state : Lasting<Playing>()) {
+    for (const auto& state : PerRun<Playing>()) {
         state->ended = true;
     }
 }
 
 void Update() {
-    auto& playing = Lasting<Playing>();
+    auto& playing = PerRun<Playing>();
     // What a callback starts is left for the next frame.
     for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
         TweenState& state = *playing[i];

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/base/contain.h"
+#include "platform/base/per_run.h"
 #include "platform/scene/object.h"
 #include "platform/scene/roster.h"
 #include "platform/ui/press.h"
@@ -30,7 +31,7 @@ struct State {
 };
 
 void Queue(std::function<void()> event) {
-    Lasting<State>().queue.push_back(std::move(event));
+    PerRun<State>().queue.push_back(std::move(event));
 }
 
 bool IsListening() {
@@ -41,13 +42,13 @@ bool IsListening() {
 }
 
 void MovePress(Vec2 position) {
-    if (auto& press = Lasting<State>().press) {
+    if (auto& press = PerRun<State>().press) {
         press->Move(position);
     }
 }
 
 void ReleasePress(bool may_click) {
-    if (auto press = std::exchange(Lasting<State>().press, std::nullopt)) {
+    if (auto press = std::exchange(PerRun<State>().press, std::nullopt)) {
         press->Release(may_click);
     }
 }
@@ -58,7 +59,7 @@ void PointerDown(Vec2 position) {
     Queue([=] {
         ReleasePress(false);
         if (IsListening()) {
-            Lasting<State>().press.emplace(position);
+            PerRun<State>().press.emplace(position);
         }
     });
 }
@@ -88,7 +89,7 @@ void Wheel(Vec2 position, Vec2 notches) {
 
 void PressBackKey() {
     Queue([] {
-        auto& state = Lasting<State>();
+        auto& state = PerRun<State>();
         std::erase_if(state.back_key_captors, [](const auto& captor) { return !captor.first; });
         state.back_key_down = state.back_key_captors.empty();
         if (!state.back_key_down) {
@@ -98,16 +99,16 @@ void PressBackKey() {
 }
 
 bool BackKeyDown() {
-    return Lasting<State>().back_key_down;
+    return PerRun<State>().back_key_down;
 }
 
 void CaptureBackKey(const Entity* owner, std::function<void()> listener) {
-    Lasting<State>().back_key_captors.emplace_back(owner, std::move(listener));
+    PerRun<State>().back_key_captors.emplace_back(owner, std::move(listener));
 }
 
 void Dispatch() {
-    Lasting<State>().back_key_down = false;
-    for (const auto& event : std::exchange(Lasting<State>().queue, {})) {
+    PerRun<State>().back_key_down = false;
+    for (const auto& event : std::exchange(PerRun<State>().queue, {})) {
         event();
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/fields.h"
-#include "platform/base/lasting.h"
+#include "platform/base/per_run.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -99,7 +99,7 @@ void ContentFitter::Fit() const {
 }
 
 void RequestLayout(Object* object) {
-    auto& objects = Lasting<Requests>().objects;
+    auto& objects = PerRun<Requests>().objects;
     if (objects.empty() || objects.back() != object) {
         objects.emplace_back(object);
     }
@@ -118,7 +118,7 @@ void ui::UpdateLayout() {
     // A change of size asks for its parent's layout in turn. The bound ends a template that chases its own
     // tail.
     constexpr int kMaxRounds = 32;
-    auto& objects = Lasting<Requests>().objects;
+    auto& objects = PerRun<Requests>().objects;
     for (int round = 0; round < kMaxRounds && !objects.empty(); ++round) {
         for (const Object* object : std::exchange(objects, {})) {
             if (object && object->IsActiveInTree()) {

@@ -40,6 +40,8 @@ private:
 class LifecycleTest : public test::EngineTest {
 protected:
     LifecycleTest() {
+        // The test before was torn down after its last look.
+        calls.clear();
         RegisterComponent<Probe>("Probe");
         for (const std::string name : {"A", "B"}) {
             AddAsset("Scenes/" + name + ".json",

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <string>
 
-#include "platform/base/lasting.h"
 #include "platform/base/log.h"
+#include "platform/base/per_run.h"
 #include "platform/base/threads.h"
 
 namespace engine::local {
@@ -18,7 +18,7 @@ struct Conditions {
 };
 
 Condition ConditionOf(Service service) {
-    auto& conditions = Lasting<Conditions>();
+    auto& conditions = PerRun<Conditions>();
     const std::lock_guard lock(conditions.mutex);
     return conditions.by_service[service];
 }
@@ -26,7 +26,7 @@ Condition ConditionOf(Service service) {
 }  // namespace
 
 void SetCondition(Service service, Condition condition) {
-    auto& conditions = Lasting<Conditions>();
+    auto& conditions = PerRun<Conditions>();
     const std::lock_guard lock(conditions.mutex);
     conditions.by_service[service] = condition;
 }
