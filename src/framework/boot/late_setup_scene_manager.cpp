@@ -38,9 +38,10 @@ CAdsManager::STParams MakeAdsParams(const CPluginInfoTable& a_oTable) {
 }
 
 CFirebaseManager::STParams MakeFirebaseParams() {
-    return {{{"DeviceConfig", CExtension::ExToJSONStr(CDeviceInfoTable::Inst().DeviceConfig())},
-             {"GameConfig", CResManager::Inst().TakeText(KCDefine::U_DATA_P_G_GAME_CONFIG)},
-             {"BuildVerConfig", CResManager::Inst().TakeText(KCDefine::U_DATA_P_G_BUILD_VER_CONFIG)}}};
+    return {
+        {{"DeviceConfig", CExtension::ExToJSONStr(CDeviceInfoTable::Inst().DeviceConfig())},
+         {"GameConfig", CResManager::Inst().TakeText(KCDefine::U_DATA_P_G_GAME_CONFIG, ".json")},
+         {"BuildVerConfig", CResManager::Inst().TakeText(KCDefine::U_DATA_P_G_BUILD_VER_CONFIG, ".json")}}};
 }
 
 }  // namespace

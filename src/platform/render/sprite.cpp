@@ -64,13 +64,12 @@ std::string Sprite::SvgAt(Int2 pixels) const {
 }
 
 SpriteAtlas::SpriteAtlas(std::string path, const resources::File& file) : Asset(std::move(path)) {
-    std::string folder;
     DataAsset(Path(), file).Read([&](Fields& fields) {
-        if (!fields.Read("folder", folder)) {
+        if (!fields.Read("folder", folder_)) {
             fields.Fail("expected the field \"folder\"");
         }
     });
-    sprites_ = assets::LoadAll<Sprite>(folder);
+    sprites_ = assets::LoadAll<Sprite>(folder_);
 }
 
 }  // namespace engine

@@ -43,12 +43,8 @@ void ReadTable(const std::string& a_oFilePath, const TableCallback& a_oCallback)
 }
 
 void ReadTableFromRes(const std::string& a_oFilePath, const TableCallback& a_oCallback) {
-    const auto oText = CResManager::Inst().GetRes<engine::TextAsset>(a_oFilePath);
     // From here on only this call holds the text, however the reading ends.
-    CResManager::Inst().RemoveRes<engine::TextAsset>(a_oFilePath, true);
-    if (!oText) {
-        engine::assets::FailMissing(a_oFilePath, ".csv");
-    }
+    const auto oText = CResManager::Inst().TakeTextAsset(a_oFilePath, ".csv");
     NameFileInErrors(oText->FileName(), [&] { a_oCallback(oText->Bytes()); });
 }
 
