@@ -30,6 +30,7 @@ const CStrTable::StrDict& CStrTable::LoadStrsFromRes(const std::string& a_oFileP
 }
 
 void CStrTable::DoLoadStrs(std::string_view a_oCSVStr) {
+    CFunc::RequireColumns(a_oCSVStr, {"ID", "Str", "Replace"});
     for (const CSVParser::Row& oCells : CSVParser::Parse(a_oCSVStr)) {
         const CTableRow oRow(oCells);
         AddStr(oRow.ID(), oRow.GetStr("Str"), oRow.IsReplace());

@@ -24,7 +24,8 @@ public:
     // The names of enum members stay.
     void Reset();
 
-    // CSV with the columns ID, Str and Replace. After an error the rows before it stay loaded.
+    // CSV with the columns ID, Str and Replace; an empty table, or one without them, is refused. After an error
+    // the rows before it stay loaded.
     const StrDict& LoadStrs(const std::string& a_oFilePath);
     const StrDict& LoadStrsFromRes(const std::string& a_oFilePath);
 
