@@ -34,4 +34,12 @@ TEST_F(TablesTest, AnEmptyTableOrOneWithoutItsColumnsIsRefusedByName) {
     EXPECT_NO_THROW(oLoadStrs());
 }
 
+TEST_F(TablesTest, ATextKeyThatNoTableHoldsShowsItselfAndIsLoggedOnce) {
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(CStrTable::Inst().GetStr("NO_SUCH_TEXT"), "NO_SUCH_TEXT");
+        EXPECT_EQ(CStrTable::Inst().GetStr(""), "");
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("NO_SUCH_TEXT: no string table")));
+}
+
 }  // namespace
