@@ -34,6 +34,10 @@ Sprite::Sprite(std::string path, resources::File file) : Asset(std::move(path)),
         size_.y <= 0) {
         throw Error(file.name + ": expected an <svg> element with a width and a height");
     }
+    // The rasteriser would draw what comes before the cut, and leave the rest out without a word.
+    if (!std::string_view(svg_).substr(0, svg_.find_last_not_of(" \t\r\n") + 1).ends_with("</svg>")) {
+        throw Error(file.name + ": cut short: it does not end with </svg>");
+    }
     has_view_box_ = !Attribute(tag, "viewBox").fail();
     is_plain_ = !Attribute(tag, "data-plain").fail();
 
