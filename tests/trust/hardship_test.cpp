@@ -143,7 +143,7 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
 }
 
 // Whichever the boot chain cannot read or use: a scene, one without its manager or what takes the touches, a
-// template, a table, a configuration asset, the services' canvas or a font. The title, where the boot
+// template, a table, a configuration asset or text, the services' canvas or a font. The title, where the boot
 // ends, takes no touches when its manager could not build a part.
 TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) {
     ASSERT_TRUE(EndsWell(StartChild([&] { drive::Driver(options_).Do("until 02.TitleScene"); })));
@@ -174,6 +174,7 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
              {"Prefabs/SetupScene/SS_ScreenPopupUIs.json", kBroken},
              {"Tables/Global/G_RewardInfoTable.json", kBroken},
              {"Scriptables/Global/G_ProjInfoTable.json", kBroken},
+             {"Datas/Global/G_GameConfig.json", kBroken},
              {"Prefabs/TitleScene/TS_VerText.json", kBroken},
              {"Prefabs/TitleScene/TS_Pagination.json", kBroken},
              {"Prefabs/Global/Sound/G_FXSnd.json", kBroken},
