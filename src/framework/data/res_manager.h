@@ -22,11 +22,13 @@ public:
     void OnCreate() override;
 
     // Null when there is no such asset. The game goes on without it, so a load that finds nothing is logged
-    // as an error that names it, once for each key. Without loading, a key that is not cached is an error.
+    // as an error that names it, once for each key; an entry that was cached empty is not. Without loading, a
+    // key that is not cached is an error.
     template <class T>
     std::shared_ptr<T> GetRes(const std::string& a_oKey, bool a_bIsAutoCreate = true) {
+        const bool bIsCached = m_oResDictContainer[typeid(T)].contains(a_oKey);
         auto oRes = FindRes<T>(a_oKey, a_bIsAutoCreate);
-        if (!oRes) {
+        if (!oRes && !bIsCached) {
             ReportMissing(typeid(T), a_oKey, FileExtension<T>());
         }
         return oRes;
