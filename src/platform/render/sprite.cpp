@@ -74,6 +74,10 @@ SpriteAtlas::SpriteAtlas(std::string path, const resources::File& file) : Asset(
         }
     });
     sprites_ = assets::LoadAll<Sprite>(folder_);
+    // Its sprites would be looked for by name in vain, and the error would not say where they were to be.
+    if (sprites_.empty()) {
+        throw Error(fmt::format("{}: the folder \"{}\" holds no pictures", file.name, folder_));
+    }
 }
 
 }  // namespace engine
