@@ -52,6 +52,8 @@ TEST(StringTables, NoKeyIsShownInPlaceOfItsText) {
         {"src", R"re(ST_KEY_(?!ID\b)\w+ =\s+"(\w+)")re"},
         {"assets", R"re("CTextLocalizer":\s*\{\s*"key":\s*"([^"]+)")re"},
         {"assets/Levels", R"(\n(?:stage|about) +([^\n]+))"},
+        // The store shows its products' names and descriptions through the table.
+        {"assets/Tables/Global/G_SaleProductInfoTable.json", R"re("(?:Name|Desc)": "([^"]+)")re"},
     };
     for (const auto& [folder, pattern] : users) {
         for (const auto& [key, file] : test::Mentions(test::SourceDir() / folder, pattern)) {

@@ -85,7 +85,8 @@ std::string GiveWrongType(std::vector<Node>& nodes, Dice& dice, std::string& los
 }
 
 // A new member of an object, or another text in place of one.
-std::string GiveUnknownName(std::vector<Node>& nodes, Dice& dice, std::string& lost_name) {
+std::string GiveUnknownName(std::vector<Node>& nodes, Dice& dice, std::string& lost_name,
+                            std::string& new_name) {
     std::erase_if(nodes, [](const Node& node) { return !node.json->is_object() && !node.json->is_string(); });
     if (nodes.empty()) {
         return {};
@@ -97,7 +98,7 @@ std::string GiveUnknownName(std::vector<Node>& nodes, Dice& dice, std::string& l
         return fmt::format("{}/{} added", node.pointer, name);
     }
     lost_name = NameIn(node);
-    const std::string name = UnknownName(node.json->get<std::string>());
+    const std::string name = new_name = UnknownName(node.json->get<std::string>());
     const std::string detail =
         fmt::format("{}: \"{}\" in place of {}", node.pointer, name, Shown(*node.json));
     *node.json = name;
@@ -123,7 +124,7 @@ std::optional<Damage> DamageTree(const std::string& content, Dice& dice) {
             break;
         default:
             damage.kind = "unknown name";
-            damage.detail = GiveUnknownName(nodes, dice, damage.lost_name);
+            damage.detail = GiveUnknownName(nodes, dice, damage.lost_name, damage.new_name);
     }
     if (damage.detail.empty()) {
         return std::nullopt;
@@ -132,22 +133,38 @@ std::optional<Damage> DamageTree(const std::string& content, Dice& dice) {
     return damage;
 }
 
+// As many random bytes.
+std::string Noise(std::size_t size, Dice& dice) {
+    std::string noise(size, '\0');
+    for (char& byte : noise) {
+        byte = static_cast<char>(dice.Below(256));
+    }
+    return noise;
+}
+
 }  // namespace
 
 Damage DamageFile(const std::string& content, bool is_json, Dice& dice) {
-    const int roll = dice.Below(is_json ? 8 : 5);
-    if (roll == 0) {
-        return {"missing", {}, std::nullopt, {}};
+    switch (dice.Below(is_json ? 10 : 7)) {
+        case 0:
+            return {.kind = "missing", .is_loss = true};
+        case 1:
+            return {.kind = "empty", .content = "", .is_loss = true};
+        case 2:
+            return {.kind = "cut in half", .content = content.substr(0, content.size() / 2), .is_loss = true};
+        case 3:
+            return {.kind = "noise", .content = Noise(content.size(), dice), .is_loss = true};
+        case 4:
+            break;
+        default:
+            if (!is_json) {
+                return {"garbled", {}, SpoilBytes(content, dice), {}};
+            }
+            if (auto damage = DamageTree(content, dice)) {
+                return *damage;
+            }
     }
-    if (roll >= 3) {
-        if (!is_json) {
-            return {"garbled", {}, SpoilBytes(content, dice), {}};
-        }
-        if (auto damage = DamageTree(content, dice)) {
-            return *damage;
-        }
-    }
-    const std::size_t at = dice.OneIn(2) ? content.size() / 2 : dice.Below(content.size() + 1);
+    const std::size_t at = dice.Below(content.size() + 1);
     return {"cut", fmt::format("at byte {} of {}", at, content.size()), content.substr(0, at), {}};
 }
 

@@ -9,7 +9,8 @@
 namespace trust {
 
 struct Damage {
-    // "cut", "key dropped", "wrong type", "unknown name", "garbled" or "missing".
+    // "missing", "empty", "cut in half", "noise", "cut", "key dropped", "wrong type", "unknown name" or
+    // "garbled".
     std::string kind;
     // Where and how, to replay it by hand: "/children/0/name: 1 in place of \"Card\"".
     std::string detail;
@@ -18,10 +19,15 @@ struct Damage {
     // The name that an object lost, if any. A file that looks for the object by that name may be the one that
     // an error names.
     std::string lost_name;
+    // The name that nothing has, which the damage put in: an error may name it where it is looked for.
+    std::string new_name;
+    // What the file held is gone, whole or from the middle on: a launch that looks for the file must say so.
+    bool is_loss = false;
 };
 
-// A JSON file may lose a key at any depth, get a value of the wrong type, or a name that nothing has: a
-// component, a field, an object or an asset. Any file may be cut, and one that is not JSON garbled.
+// Any file may go missing, be emptied, cut in half or replaced by noise, each of which loses what it held, or
+// be cut at any byte. A JSON file may lose a key at any depth, get a value of the wrong type, or a name that
+// nothing has: a component, a field, an object or an asset. One that is not JSON may be garbled.
 Damage DamageFile(const std::string& content, bool is_json, Dice& dice);
 
 }  // namespace trust

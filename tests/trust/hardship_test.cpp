@@ -143,8 +143,8 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
 }
 
 // Whichever the boot chain cannot read or use: a scene, one without its manager or what takes the touches, a
-// template, a table, a configuration asset, the services' canvas or a font. The title, where the boot ends,
-// takes no touches when its manager could not build a part.
+// template, a table, a configuration asset or text, the services' canvas or a font. The title, where the boot
+// ends, takes no touches when its manager could not build a part.
 TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) {
     ASSERT_TRUE(EndsWell(StartChild([&] { drive::Driver(options_).Do("until 02.TitleScene"); })));
     std::map<fs::path, std::optional<std::string>> saves;
@@ -174,6 +174,7 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
              {"Prefabs/SetupScene/SS_ScreenPopupUIs.json", kBroken},
              {"Tables/Global/G_RewardInfoTable.json", kBroken},
              {"Scriptables/Global/G_ProjInfoTable.json", kBroken},
+             {"Datas/Global/G_GameConfig.json", kBroken},
              {"Prefabs/TitleScene/TS_VerText.json", kBroken},
              {"Prefabs/TitleScene/TS_Pagination.json", kBroken},
              {"Prefabs/Global/Sound/G_FXSnd.json", kBroken},
@@ -228,6 +229,47 @@ TEST_F(Hardship, AMissingAssetIsNamedOrDoneWithout) {
         fs::rename(folder_.Path() / "taken", file);
     }
     Figure("assets taken away", rounds);
+}
+
+// Each is named where the game needs it, and the game goes on as it can: a board without dots, a silent
+// clear, and a boot that stops at its note.
+TEST_F(Hardship, WhatTheGameNeedsAndCannotFindIsNamed) {
+    const fs::path assets = folder_.Path() / "assets";
+    fs::copy(options_.device.asset_dirs.back(), assets, fs::copy_options::recursive);
+    options_.device.asset_dirs = {assets};
+    const struct {
+        const char* file;
+        std::optional<std::string> content;
+        std::vector<std::string> commands;
+    } cases[] = {
+        {"Images/Board/GS_Target.svg",
+         std::nullopt,
+         {"until 02.TitleScene", "play 1 1 1", "wait 1", "expect error Images/Board/GS_Target.svg"}},
+        {"Sounds/Global/G_Clear.wav",
+         std::nullopt,
+         {"until 02.TitleScene", "play 1 1 1", "solve", "until ResultPopup",
+          "expect error Sounds/Global/G_Clear.wav: there is no such asset"}},
+        {"Tables/Global/StringInfo/G_StrTable_Common.csv",
+         "",
+         {"wait 10", "expect error Tables/Global/StringInfo/G_StrTable_Common.csv: the table is empty"}},
+    };
+    for (const auto& [file, content, commands] : cases) {
+        const std::string whole = *engine::ReadFile(assets / file);
+        if (content) {
+            engine::WriteFile(assets / file, *content);
+        } else {
+            fs::remove(assets / file);
+        }
+        fs::remove_all(options_.device.data_dir);
+        EXPECT_TRUE(EndsWell(StartChild([&] {
+            drive::Driver driver(options_);
+            for (const std::string& command : commands) {
+                driver.Do(command);
+            }
+            driver.Do("expect clean");
+        }))) << file;
+        engine::WriteFile(assets / file, whole);
+    }
 }
 
 TEST_F(Hardship, NoDisplayIsAClearError) {

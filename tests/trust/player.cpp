@@ -217,7 +217,7 @@ void Player::Open(int chapter, int stage, int level) {
             throw;
         }
         Remark(error.what());
-        ++levels_not_opened_;
+        levels_not_opened_.push_back(error.what());
     }
 }
 

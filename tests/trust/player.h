@@ -24,8 +24,11 @@ public:
     void FindWayOut();
 
     void Do(const std::string& command);
+    // Each counted from 0. A level that does not open must leave the title as it was.
+    void Open(int chapter, int stage, int level);
 
-    int LevelsNotOpened() const { return levels_not_opened_; }
+    // Why each level that it asked for did not open.
+    const std::vector<std::string>& LevelsNotOpened() const { return levels_not_opened_; }
 
 private:
     void Remark(const std::string& text);
@@ -35,7 +38,6 @@ private:
 
     bool PressButton();
     void JumpToLevel();
-    void Open(int chapter, int stage, int level);
     bool PlayBoard();
     void Draw(const std::vector<engine::Vec2>& points);
     void Swipe();
@@ -48,7 +50,7 @@ private:
     std::ostream& script_;
     // By what each button is, how often it was pressed.
     std::map<std::string, int> presses_;
-    int levels_not_opened_ = 0;
+    std::vector<std::string> levels_not_opened_;
 };
 
 }  // namespace trust

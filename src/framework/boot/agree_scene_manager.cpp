@@ -15,8 +15,8 @@ engine::Routine CAgreeSceneManager::OnStart() {
     if (oStorage.AppInfo().IsAgree() || !oStorage.IsNeedAgree(oStorage.CountryCode())) {
         LoadNextScene();
     } else if (oStorage.CountryCode() == "KR") {
-        ShowNormAgreePopup(CResManager::Inst().TakeText(KCDefine::AS_DATA_P_SERVICES),
-                           CResManager::Inst().TakeText(KCDefine::AS_DATA_P_PRIVACY));
+        ShowNormAgreePopup(CResManager::Inst().TakeText(KCDefine::AS_DATA_P_SERVICES, ".txt"),
+                           CResManager::Inst().TakeText(KCDefine::AS_DATA_P_PRIVACY, ".txt"));
     } else {
         ShowEUAgreePopup(CProjInfoTable::Inst().ServicesURL(), CProjInfoTable::Inst().PrivacyURL());
     }

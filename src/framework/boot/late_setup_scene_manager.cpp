@@ -4,6 +4,8 @@
 #include "foundation/device/device.h"
 #include "foundation/scene/deferred_calls.h"
 #include "foundation/serialization/conversions.h"
+#include "foundation/serialization/packed_val.h"
+#include "foundation/serialization/record_files.h"
 #include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "framework/data/config/device_info_table.h"
@@ -37,10 +39,17 @@ CAdsManager::STParams MakeAdsParams(const CPluginInfoTable& a_oTable) {
               {CAdsManager::KEY_FULLSCREEN_ADS_ID, stInfo.m_oFullscreenAdsID}}}};
 }
 
+// The remote configuration takes the text as it stands, so one that is not a JSON object is refused here.
+std::string TakeConfigText(const std::string& a_oFilePath) {
+    const auto oText = CResManager::Inst().TakeTextAsset(a_oFilePath, ".json");
+    CFunc::NameFileInErrors(oText->FileName(), [&] { Packing::FromJSON(oText->Bytes()).AsMap(); });
+    return oText->Bytes();
+}
+
 CFirebaseManager::STParams MakeFirebaseParams() {
     return {{{"DeviceConfig", CExtension::ExToJSONStr(CDeviceInfoTable::Inst().DeviceConfig())},
-             {"GameConfig", CResManager::Inst().TakeText(KCDefine::U_DATA_P_G_GAME_CONFIG)},
-             {"BuildVerConfig", CResManager::Inst().TakeText(KCDefine::U_DATA_P_G_BUILD_VER_CONFIG)}}};
+             {"GameConfig", TakeConfigText(KCDefine::U_DATA_P_G_GAME_CONFIG)},
+             {"BuildVerConfig", TakeConfigText(KCDefine::U_DATA_P_G_BUILD_VER_CONFIG)}}};
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "framework/data/res_manager.h"
 
 #include "foundation/values/collections.h"
+#include "foundation/values/format.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/render/font.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
@@ -24,14 +26,19 @@ void CResManager::OnCreate() {
     AddRes("Sprite", engine::Sprite::White());
 }
 
-std::string CResManager::TakeText(const std::string& a_oKey) {
-    const auto oText = RequireRes<engine::TextAsset>(a_oKey);
+std::shared_ptr<engine::TextAsset> CResManager::TakeTextAsset(const std::string& a_oKey,
+                                                              std::string_view a_oExtension) {
+    auto oText = FindRes<engine::TextAsset>(a_oKey);
     RemoveRes<engine::TextAsset>(a_oKey, true);
-    return oText->Bytes();
+    if (!oText) {
+        throw engine::Error(DescribeMissing(typeid(engine::TextAsset), a_oKey, a_oExtension));
+    }
+    return oText;
 }
 
 void CResManager::LoadSpriteAtlas(const std::string& a_oFilePath, bool a_bIsAutoLoadSprites) {
     const auto oAtlas = RequireRes<engine::SpriteAtlas>(a_oFilePath);
+    CExtension::ExAddVal(m_oSpriteAtlasFolderList, oAtlas->Folder());
     if (a_bIsAutoLoadSprites) {
         for (const auto& oSprite : oAtlas->Sprites()) {
             AddRes(oSprite->Name(), oSprite);
@@ -43,6 +50,28 @@ void CResManager::Reset() {
     for (const auto& [oType, oResDict] : m_oResDictContainer) {
         DoRemoveResources(oType, true);
     }
+}
+
+void CResManager::ReportMissing(std::type_index a_oType, const std::string& a_oKey,
+                                std::string_view a_oExtension) {
+    if (m_oReportedMissingSet.emplace(a_oType, a_oKey).second) {
+        engine::Log(engine::LogType::kError, DescribeMissing(a_oType, a_oKey, a_oExtension));
+    }
+}
+
+// A sprite's bare name may stand for a file in any atlas's folder, or for a file of that path.
+std::string CResManager::DescribeMissing(std::type_index a_oType, const std::string& a_oKey,
+                                         std::string_view a_oExtension) const {
+    if (a_oType != typeid(engine::Sprite) || a_oKey.find('/') != std::string::npos ||
+        m_oSpriteAtlasFolderList.empty()) {
+        return CFunc::Format("{0}{1}: there is no such asset", a_oKey, a_oExtension);
+    }
+    std::string oFiles;
+    for (const std::string& oFolder : m_oSpriteAtlasFolderList) {
+        oFiles += CFunc::Format("{0}/{1}{2}, ", oFolder, a_oKey, a_oExtension);
+    }
+    return CFunc::Format("{0}: no atlas holds this picture, and there is no {1}or {0}{2}", a_oKey, oFiles,
+                         a_oExtension);
 }
 
 CResManager::Res CResManager::DoGetRes(std::type_index a_oType, const std::string& a_oKey,

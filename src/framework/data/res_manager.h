@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "platform/assets/data_asset.h"
 #include "platform/assets/template.h"
 #include "platform/assets/text_asset.h"
+#include "platform/base/error.h"
 
 // The game's assets by type and key. A key is a resource path, or the name of a sprite in a loaded atlas. A
 // load that finds nothing is remembered too, until the key is removed.
@@ -19,26 +21,41 @@ public:
 
     void OnCreate() override;
 
-    // Null when there is no such asset. Without loading, a key that is not cached is an error.
+    // Null when there is no such asset. The game goes on without it, so a load that finds nothing is logged
+    // as an error that names it, once for each key; an entry that was cached empty is not. Without loading, a
+    // key that is not cached is an error.
     template <class T>
     std::shared_ptr<T> GetRes(const std::string& a_oKey, bool a_bIsAutoCreate = true) {
-        return std::static_pointer_cast<T>(DoGetRes(typeid(T), a_oKey, a_bIsAutoCreate));
+        const bool bIsCached = m_oResDictContainer[typeid(T)].contains(a_oKey);
+        auto oRes = FindRes<T>(a_oKey, a_bIsAutoCreate);
+        if (!oRes && !bIsCached) {
+            ReportMissing(typeid(T), a_oKey, FileExtension<T>());
+        }
+        return oRes;
     }
 
-    // Like GetRes, but a missing asset is an error that names it.
+    // Like GetRes, but a missing asset is thrown as an error that names it, for the caller to stop at.
     template <class T>
     std::shared_ptr<T> RequireRes(const std::string& a_oKey) {
-        const auto oRes = GetRes<T>(a_oKey);
-        return oRes ? oRes : engine::assets::Require<T>(a_oKey);
+        auto oRes = FindRes<T>(a_oKey);
+        if (!oRes) {
+            throw engine::Error(DescribeMissing(typeid(T), a_oKey, FileExtension<T>()));
+        }
+        return oRes;
     }
 
-    // A text that is read once: it is released again. A missing one is an error that names it.
-    std::string TakeText(const std::string& a_oKey);
+    // A text that is read once: it is released again, whether it was there or not. A missing one is thrown as
+    // an error that names it, with the extension that its reader expects.
+    std::shared_ptr<engine::TextAsset> TakeTextAsset(const std::string& a_oKey,
+                                                     std::string_view a_oExtension);
+    std::string TakeText(const std::string& a_oKey, std::string_view a_oExtension) {
+        return TakeTextAsset(a_oKey, a_oExtension)->Bytes();
+    }
 
-    // A T with the fields of that configuration asset, or null.
+    // A T with the fields of that configuration asset, or null for the caller to name.
     template <class T>
     std::shared_ptr<T> GetScriptableObj(const std::string& a_oKey, bool a_bIsAutoCreate = true) {
-        const auto oData = GetRes<engine::DataAsset>(a_oKey, a_bIsAutoCreate);
+        const auto oData = FindRes<engine::DataAsset>(a_oKey, a_bIsAutoCreate);
         if (!oData) {
             return nullptr;
         }
@@ -91,6 +108,25 @@ public:
     void Reset();
 
 private:
+    // The file's extension, where a kind of asset has only one.
+    template <class T>
+    static constexpr std::string_view FileExtension() {
+        if constexpr (requires { std::size(T::kExtensions); }) {
+            return std::size(T::kExtensions) == 1 ? T::kExtensions[0] : "";
+        }
+        return "";
+    }
+
+    // GetRes without a word about a miss.
+    template <class T>
+    std::shared_ptr<T> FindRes(const std::string& a_oKey, bool a_bIsAutoCreate = true) {
+        return std::static_pointer_cast<T>(DoGetRes(typeid(T), a_oKey, a_bIsAutoCreate));
+    }
+
+    void ReportMissing(std::type_index a_oType, const std::string& a_oKey, std::string_view a_oExtension);
+    std::string DescribeMissing(std::type_index a_oType, const std::string& a_oKey,
+                                std::string_view a_oExtension) const;
+
     Res DoGetRes(std::type_index a_oType, const std::string& a_oKey, bool a_bIsAutoCreate);
     void DoAddRes(std::type_index a_oType, const std::string& a_oKey, Res a_oRes, bool a_bIsReplace);
     void DoRemoveRes(std::type_index a_oType, const std::string& a_oKey, bool a_bIsAutoUnload);
@@ -98,4 +134,7 @@ private:
 
     std::map<std::type_index, std::unordered_map<std::string, Res>> m_oResDictContainer;
     std::map<std::type_index, std::function<Res(const std::string&)>> m_oResCreatorDict;
+    // Where the loaded atlases' sprites lie, for naming the files that a sprite's name may stand for.
+    std::vector<std::string> m_oSpriteAtlasFolderList;
+    std::set<std::pair<std::type_index, std::string>> m_oReportedMissingSet;
 };

@@ -24,9 +24,14 @@ float ChooseVolume(float a_fAsked, float a_fChannel) {
     return CAccessExtension::ExIsEquals(a_fAsked, 0) ? a_fChannel : a_fAsked;
 }
 
-// A missing clip is silence: no step of the game fails for want of a sound.
+// A clip that is missing or cannot be read is named once, and is silence from then on: no step of the game
+// fails for want of a sound.
 std::shared_ptr<engine::AudioClip> GetClip(const std::string& a_oFilePath) {
-    return CResManager::Inst().GetRes<engine::AudioClip>(a_oFilePath);
+    std::shared_ptr<engine::AudioClip> oClip;
+    if (!engine::Contain([&] { oClip = CResManager::Inst().GetRes<engine::AudioClip>(a_oFilePath); })) {
+        CResManager::Inst().AddRes<engine::AudioClip>(a_oFilePath, nullptr);
+    }
+    return oClip;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 struct Folders {
     std::vector<std::string> paths;
+    std::set<std::string, std::less<>> sought;
 };
 
 void RejectEscape(std::string_view path) {
@@ -39,12 +40,14 @@ std::string ReadWhole(const fs::path& file) {
 }  // namespace
 
 void SetFolders(std::vector<std::string> folders) {
-    Lasting<Folders>().paths = std::move(folders);
+    Lasting<Folders>() = {std::move(folders), {}};
 }
 
 std::optional<File> Read(std::string_view path, std::span<const std::string_view> extensions) {
     RejectEscape(path);
-    for (const std::string& folder : Lasting<Folders>().paths) {
+    auto& all = Lasting<Folders>();
+    all.sought.emplace(path);
+    for (const std::string& folder : all.paths) {
         for (const std::string_view extension : extensions) {
             const std::string name = std::string(path).append(extension);
             const fs::path file = fs::path(folder) / name;
@@ -54,6 +57,10 @@ std::optional<File> Read(std::string_view path, std::span<const std::string_view
         }
     }
     return std::nullopt;
+}
+
+bool WasSought(std::string_view path) {
+    return Lasting<Folders>().sought.contains(path);
 }
 
 std::vector<std::string> List(std::string_view folder, std::span<const std::string_view> extensions) {

@@ -23,6 +23,10 @@ struct File {
 // absolute or climbs, and for a file that cannot be read.
 std::optional<File> Read(std::string_view path, std::span<const std::string_view> extensions);
 
+// Whether Read has been asked for the resource path since the folders were set, whatever it found: for tools
+// that check what a launch made of the files it looked for.
+bool WasSought(std::string_view path);
+
 // The resource paths of the files in `folder` and below it that have one of `extensions`, sorted.
 std::vector<std::string> List(std::string_view folder, std::span<const std::string_view> extensions);
 

@@ -25,6 +25,8 @@ float PanAt(Vec3 position) {
 
 AudioClip::AudioClip(std::string path, resources::File file)
     : Asset(std::move(path)), wav_(std::move(file.bytes)) {
+    // Otherwise a file shorter than its header says plays the part that is there.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 size = 0;

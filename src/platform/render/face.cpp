@@ -1,8 +1,10 @@
 #include "platform/render/face.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <SDL_ttf.h>
+#include <fmt/core.h>
 
 #include "platform/base/error.h"
 #include "platform/render/font.h"
@@ -15,6 +17,33 @@ constexpr std::size_t kMaxWidthsKept = 1024;
 
 void SetScript(TTF_Font* font, const std::string& text) {
     TTF_SetFontScriptName(font, IsThai(text) ? "Thai" : "Latn");
+}
+
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at, std::size_t size) {
+    std::uint32_t number = 0;
+    for (std::size_t i = at; i < at + size; ++i) {
+        number = number << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    return number;
+}
+
+// The font loader opens a file cut short, and its glyphs beyond the cut go missing one by one as they are
+// drawn. The table directory tells where each table ends.
+void RejectCutShort(std::string_view bytes, const std::string& file_name) {
+    constexpr std::size_t kDirectory = 12;
+    constexpr std::size_t kRecord = 16;
+    const std::size_t tables = bytes.size() < kDirectory ? 0 : BigEndianAt(bytes, 4, 2);
+    if (bytes.size() < kDirectory + tables * kRecord) {
+        throw Error(file_name + ": its table directory is incomplete");
+    }
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = kDirectory + i * kRecord;
+        if (std::size_t{BigEndianAt(bytes, record + 8, 4)} + BigEndianAt(bytes, record + 12, 4) >
+            bytes.size()) {
+            throw Error(fmt::format("{}: cut short: its table \"{}\" ends past the end of the file",
+                                    file_name, bytes.substr(record, 4)));
+        }
+    }
 }
 
 }  // namespace
@@ -31,6 +60,7 @@ Face::Face(std::string path, resources::File file)
 Face::Opened Face::Open(const std::string& file_name) const {
     // Never shut down, since a static may hold a font until the process ends.
     static const bool is_ready = TTF_Init() == 0;
+    RejectCutShort(bytes_, file_name);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     Opened font(is_ready ? TTF_OpenFontRW(stream, 1, kMeasuringSize) : nullptr, TTF_CloseFont);
     if (!font) {

@@ -34,6 +34,10 @@ Sprite::Sprite(std::string path, resources::File file) : Asset(std::move(path)),
         size_.y <= 0) {
         throw Error(file.name + ": expected an <svg> element with a width and a height");
     }
+    // The rasteriser would draw what comes before the cut, and leave the rest out without a word.
+    if (!std::string_view(svg_).substr(0, svg_.find_last_not_of(" \t\r\n") + 1).ends_with("</svg>")) {
+        throw Error(file.name + ": cut short: it does not end with </svg>");
+    }
     has_view_box_ = !Attribute(tag, "viewBox").fail();
     is_plain_ = !Attribute(tag, "data-plain").fail();
 
@@ -64,13 +68,16 @@ std::string Sprite::SvgAt(Int2 pixels) const {
 }
 
 SpriteAtlas::SpriteAtlas(std::string path, const resources::File& file) : Asset(std::move(path)) {
-    std::string folder;
     DataAsset(Path(), file).Read([&](Fields& fields) {
-        if (!fields.Read("folder", folder)) {
+        if (!fields.Read("folder", folder_)) {
             fields.Fail("expected the field \"folder\"");
         }
     });
-    sprites_ = assets::LoadAll<Sprite>(folder);
+    sprites_ = assets::LoadAll<Sprite>(folder_);
+    // Its sprites would be looked for by name in vain, and the error would not say where they were to be.
+    if (sprites_.empty()) {
+        throw Error(fmt::format("{}: the folder \"{}\" holds no pictures", file.name, folder_));
+    }
 }
 
 }  // namespace engine

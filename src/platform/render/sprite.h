@@ -44,8 +44,11 @@ public:
     SpriteAtlas(std::string path, const resources::File& file);
 
     const std::vector<std::shared_ptr<Sprite>>& Sprites() const { return sprites_; }
+    // Where its sprites' files lie.
+    const std::string& Folder() const { return folder_; }
 
 private:
+    std::string folder_;
     std::vector<std::shared_ptr<Sprite>> sprites_;
 };
 

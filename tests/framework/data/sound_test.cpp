@@ -51,4 +51,15 @@ TEST_F(SoundTest, AVoiceThatCannotBeMadeDropsEveryEffectAndIsReportedOnce) {
     EXPECT_TRUE(oManager.PlayBGSnd(CLIP)->IsPlaying());
 }
 
+TEST_F(SoundTest, AClipThatCannotBeReadIsNamedOnceAndIsSilence) {
+    AddAsset(std::string(CLIP) + ".wav", "RIFF");
+    CSndManager& oManager = CSndManager::Inst();
+    for (int i = 0; i < 2; ++i) {
+        const CSnd* oVoice = oManager.PlayFXSnd(CLIP);
+        ASSERT_TRUE(oVoice);
+        EXPECT_FALSE(oVoice->IsPlaying());
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(std::string(CLIP) + ".wav: ")));
+}
+
 }  // namespace

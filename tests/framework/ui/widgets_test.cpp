@@ -95,6 +95,8 @@ TEST_F(WidgetsTest, ATextTakesTheThaiFontOnlyWhileItIsThai) {
     const std::string oOwnFont = oText->GetFont()->Path();
     RunFrames();
     EXPECT_EQ(oText->GetText(), "K");
+    EXPECT_EQ(TakeErrors(),
+              std::vector<std::string>{"K: no string table of the language holds this text key"});
 
     for (const auto& [oStr, oFont] :
          {std::pair<std::string, std::string>("เล่น", KCDefine::U_FONT_P_G_THAI), {"Play", oOwnFont}}) {

@@ -48,12 +48,14 @@ std::string ReadCell(std::string_view a_oCell) {
     return CAccessExtension::ExGetReplaceStr(a_oCell, "\\n", "\n");
 }
 
+std::string_view SkipByteOrderMark(std::string_view a_oCSVStr) {
+    return a_oCSVStr.starts_with(kByteOrderMark) ? a_oCSVStr.substr(kByteOrderMark.size()) : a_oCSVStr;
+}
+
 }  // namespace
 
 std::vector<Row> Parse(std::string_view a_oCSVStr) {
-    if (a_oCSVStr.starts_with(kByteOrderMark)) {
-        a_oCSVStr.remove_prefix(kByteOrderMark.size());
-    }
+    a_oCSVStr = SkipByteOrderMark(a_oCSVStr);
     const auto oColumnList = SplitCells(TakeLine(a_oCSVStr));
     std::vector<Row> oRowList;
     while (!a_oCSVStr.empty()) {
@@ -67,6 +69,11 @@ std::vector<Row> Parse(std::string_view a_oCSVStr) {
         }
     }
     return oRowList;
+}
+
+std::vector<std::string_view> ParseColumns(std::string_view a_oCSVStr) {
+    a_oCSVStr = SkipByteOrderMark(a_oCSVStr);
+    return SplitCells(TakeLine(a_oCSVStr));
 }
 
 std::vector<Row> ParseFromRes(const std::string& a_oFilePath) {

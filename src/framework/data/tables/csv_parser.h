@@ -15,6 +15,8 @@ using Row = std::map<std::string, std::string, std::less<>>;
 
 // A line whose first cell is empty is skipped.
 std::vector<Row> Parse(std::string_view a_oCSVStr);
+// The names of the first line, as they stand.
+std::vector<std::string_view> ParseColumns(std::string_view a_oCSVStr);
 std::vector<Row> ParseFromRes(const std::string& a_oFilePath);
 
 }  // namespace CSVParser

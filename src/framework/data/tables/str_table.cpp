@@ -2,9 +2,18 @@
 
 #include "foundation/values/collections.h"
 #include "framework/data/tables/table_rows.h"
+#include "platform/base/log.h"
 
 std::string CStrTable::GetStr(const std::string& a_oKey) const {
-    return CAccessExtension::ExGetVal(m_oStrDict, a_oKey, a_oKey);
+    const auto oFound = m_oStrDict.find(a_oKey);
+    if (oFound != m_oStrDict.end()) {
+        return oFound->second;
+    }
+    if (!a_oKey.empty() && m_oReportedMissingKeySet.insert(a_oKey).second) {
+        engine::Log(engine::LogType::kError,
+                    a_oKey + ": no string table of the language holds this text key");
+    }
+    return a_oKey;
 }
 
 void CStrTable::AddStr(const std::string& a_oKey, std::string a_oStr, bool a_bIsReplace) {
@@ -30,6 +39,7 @@ const CStrTable::StrDict& CStrTable::LoadStrsFromRes(const std::string& a_oFileP
 }
 
 void CStrTable::DoLoadStrs(std::string_view a_oCSVStr) {
+    CFunc::RequireColumns(a_oCSVStr, {"ID", "Str", "Replace"});
     for (const CSVParser::Row& oCells : CSVParser::Parse(a_oCSVStr)) {
         const CTableRow oRow(oCells);
         AddStr(oRow.ID(), oRow.GetStr("Str"), oRow.IsReplace());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -16,7 +17,8 @@ class CStrTable : public CSingleton<CStrTable> {
 public:
     using StrDict = std::unordered_map<std::string, std::string>;
 
-    // The key itself when there is no such text.
+    // The key itself when there is no such text; the player then reads the key, so that is logged as an
+    // error, once for each key.
     std::string GetStr(const std::string& a_oKey) const;
     void AddStr(const std::string& a_oKey, std::string a_oStr, bool a_bIsReplace = false);
     void RemoveStr(const std::string& a_oKey);
@@ -24,7 +26,8 @@ public:
     // The names of enum members stay.
     void Reset();
 
-    // CSV with the columns ID, Str and Replace. After an error the rows before it stay loaded.
+    // CSV with the columns ID, Str and Replace; an empty table, or one without them, is refused. After an
+    // error the rows before it stay loaded.
     const StrDict& LoadStrs(const std::string& a_oFilePath);
     const StrDict& LoadStrsFromRes(const std::string& a_oFilePath);
 
@@ -56,4 +59,5 @@ private:
 
     StrDict m_oStrDict;
     std::map<EnumKey, std::string> m_oEnumStrDict;
+    mutable std::set<std::string, std::less<>> m_oReportedMissingKeySet;
 };

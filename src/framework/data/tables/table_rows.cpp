@@ -1,6 +1,7 @@
 #include "framework/data/tables/table_rows.h"
 
 #include "foundation/serialization/record_files.h"
+#include "foundation/values/collections.h"
 #include "foundation/values/format.h"
 #include "foundation/values/text.h"
 #include "framework/data/res_manager.h"
@@ -37,18 +38,26 @@ void CTableRow::Fail(std::string_view a_oColumn, std::string_view a_oProblem) co
 
 namespace CFunc {
 
+void RequireColumns(std::string_view a_oCSVStr, std::initializer_list<std::string_view> a_oColumns) {
+    if (a_oCSVStr.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        throw engine::Error("the table is empty");
+    }
+    const auto oColumnList = CSVParser::ParseColumns(a_oCSVStr);
+    for (const std::string_view oColumn : a_oColumns) {
+        if (!CAccessExtension::ExIsContains(oColumnList, oColumn)) {
+            throw engine::Error(CFunc::Format("the table has no column \"{0}\"", oColumn));
+        }
+    }
+}
+
 void ReadTable(const std::string& a_oFilePath, const TableCallback& a_oCallback) {
     const std::string oCSVStr = ReadStr(a_oFilePath);
     NameFileInErrors(a_oFilePath, [&] { a_oCallback(oCSVStr); });
 }
 
 void ReadTableFromRes(const std::string& a_oFilePath, const TableCallback& a_oCallback) {
-    const auto oText = CResManager::Inst().GetRes<engine::TextAsset>(a_oFilePath);
     // From here on only this call holds the text, however the reading ends.
-    CResManager::Inst().RemoveRes<engine::TextAsset>(a_oFilePath, true);
-    if (!oText) {
-        engine::assets::FailMissing(a_oFilePath, ".csv");
-    }
+    const auto oText = CResManager::Inst().TakeTextAsset(a_oFilePath, ".csv");
     NameFileInErrors(oText->FileName(), [&] { a_oCallback(oText->Bytes()); });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,11 @@ namespace CFunc {
 
 using TableCallback = std::function<void(std::string_view)>;
 
-// Each hands over the file's CSV text. An error while it is read names the file. A missing file is an empty
-// table; a missing resource is an error.
+// A table that is empty, or that lacks a column which its rows must have, is damaged: throws engine::Error.
+void RequireColumns(std::string_view a_oCSVStr, std::initializer_list<std::string_view> a_oColumns);
+
+// Each hands over the file's CSV text. An error while it is read names the file. A missing file reads as
+// empty; a missing resource is an error.
 void ReadTable(const std::string& a_oFilePath, const TableCallback& a_oCallback);
 void ReadTableFromRes(const std::string& a_oFilePath, const TableCallback& a_oCallback);
 

@@ -32,8 +32,8 @@ public:
 
     void Reset();
 
-    // CSV with the columns ID, Val, Replace and ValType, which is an EValType. After an error the rows before
-    // it stay loaded.
+    // CSV with the columns ID, Val, Replace and ValType, which is an EValType; an empty table, or one without
+    // them, is refused. After an error the rows before it stay loaded.
     const STVals& LoadVals(const std::string& a_oFilePath);
     const STVals& LoadValsFromRes(const std::string& a_oFilePath);
 

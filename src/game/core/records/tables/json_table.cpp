@@ -48,11 +48,7 @@ static void ReadList(const engine::Value& a_stList, const RowReader& a_oReader) 
 }
 
 void ReadText(const std::string& a_oFilePath, const std::function<void(const std::string&)>& a_oReader) {
-    const auto oText = CResManager::Inst().GetRes<engine::TextAsset>(a_oFilePath);
-    CResManager::Inst().RemoveRes<engine::TextAsset>(a_oFilePath, true);
-    if (!oText) {
-        engine::assets::FailMissing(a_oFilePath, ".json");
-    }
+    const auto oText = CResManager::Inst().TakeTextAsset(a_oFilePath, ".json");
     CFunc::NameFileInErrors(oText->FileName(), [&] { a_oReader(oText->Bytes()); });
 }
 

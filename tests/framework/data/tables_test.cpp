@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+
+#include "framework/data/tables/str_table.h"
+#include "framework/data/tables/val_table.h"
+#include "platform/base/error.h"
+#include "support/app/scene_test.h"
+
+namespace {
+
+using TablesTest = test::SceneTest;
+using testing::HasSubstr;
+
+// Refused as a damaged template is: what the player would read, or the game tune, is not there.
+TEST_F(TablesTest, AnEmptyTableOrOneWithoutItsColumnsIsRefusedByName) {
+    const auto oLoadStrs = [] { CStrTable::Inst().LoadStrsFromRes("Tables/T"); };
+    const auto oLoadVals = [] { CValTable::Inst().LoadValsFromRes("Tables/T"); };
+    const struct {
+        const char* m_oCSV;
+        std::function<void()> m_oLoad;
+        const char* m_oError;
+    } stCases[] = {
+        {"", oLoadStrs, "Tables/T.csv: the table is empty"},
+        {"\r\n\n", oLoadVals, "Tables/T.csv: the table is empty"},
+        {"{ broken", oLoadStrs, "Tables/T.csv: the table has no column \"ID\""},
+        {"ID,Text,Replace\nK,Hello,0", oLoadStrs, "Tables/T.csv: the table has no column \"Str\""},
+        {"ID,Str,Replace", oLoadVals, "Tables/T.csv: the table has no column \"Val\""},
+        {"ID,Val,Replace\nK,1,0", oLoadVals, "Tables/T.csv: the table has no column \"ValType\""},
+    };
+    for (const auto& stCase : stCases) {
+        AddAsset("Tables/T.csv", stCase.m_oCSV);
+        EXPECT_THAT(stCase.m_oLoad, testing::ThrowsMessage<engine::Error>(stCase.m_oError)) << stCase.m_oCSV;
+    }
+    AddAsset("Tables/T.csv", "ID,Str,Replace\n");
+    EXPECT_NO_THROW(oLoadStrs());
+}
+
+TEST_F(TablesTest, ATextKeyThatNoTableHoldsShowsItselfAndIsLoggedOnce) {
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(CStrTable::Inst().GetStr("NO_SUCH_TEXT"), "NO_SUCH_TEXT");
+        EXPECT_EQ(CStrTable::Inst().GetStr(""), "");
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("NO_SUCH_TEXT: no string table")));
+}
+
+}  // namespace
