@@ -74,10 +74,13 @@ std::string DropKey(std::vector<Node>& nodes, Dice& dice, std::string& lost_name
     return node.pointer;
 }
 
-std::string GiveWrongType(std::vector<Node>& nodes, Dice& dice, std::string& lost_name) {
+std::string GiveWrongType(std::vector<Node>& nodes, Dice& dice, Damage& damage) {
     const Node& node = nodes[dice.Between(nodes.size() > 1 ? 1 : 0, nodes.size() - 1)];
-    lost_name = NameIn(node);
+    damage.lost_name = NameIn(node);
     Json other = OtherType(*node.json, dice);
+    if (node.json->is_string() && other.is_number()) {
+        damage.new_text_key = other.dump();
+    }
     const std::string detail =
         fmt::format("{}: {} in place of {}", node.pointer, Shown(other), Shown(*node.json));
     *node.json = std::move(other);
@@ -120,7 +123,7 @@ std::optional<Damage> DamageTree(const std::string& content, Dice& dice) {
             break;
         case 1:
             damage.kind = "wrong type";
-            damage.detail = GiveWrongType(nodes, dice, damage.lost_name);
+            damage.detail = GiveWrongType(nodes, dice, damage);
             break;
         default:
             damage.kind = "unknown name";

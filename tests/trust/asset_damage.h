@@ -21,6 +21,9 @@ struct Damage {
     std::string lost_name;
     // The name that nothing has, which the damage put in: an error may name it where it is looked for.
     std::string new_name;
+    // A number that the damage put in place of a text. The tables take either for the other, so the game may
+    // look it up as a text key, and the error then names that key.
+    std::string new_text_key;
     // What the file held is gone, whole or from the middle on: a launch that looks for the file must say so.
     bool is_loss = false;
 };

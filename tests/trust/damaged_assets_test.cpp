@@ -87,9 +87,9 @@ bool IsFuzzed(const fs::path& resource) {
 }
 
 // An error names the file; or says that another file looked in vain for the object by the name that it lost;
-// or names what the damage put in, where it is looked for; or a text key that the damage took away.
+// or names what the damage put in, where it is looked for; or a text key that the damage took away or put in.
 testing::Matcher<std::string> NamesTheDamage(const std::string& resource, const Damage& damage,
-                                             const std::set<std::string>& lost_keys) {
+                                             std::set<std::string> text_keys) {
     std::vector<testing::Matcher<std::string>> names{HasSubstr(resource)};
     if (const std::string& name = damage.lost_name; !name.empty()) {
         names.push_back(testing::ContainsRegex("there is no object \"([^\"]*/)?" + name + '"'));
@@ -99,8 +99,11 @@ testing::Matcher<std::string> NamesTheDamage(const std::string& resource, const 
     if (!damage.new_name.empty()) {
         names.push_back(HasSubstr(damage.new_name));
     }
-    names.push_back(testing::Truly([lost_keys](const std::string& error) {
-        return lost_keys.contains(error.substr(0, error.find(": no string table")));
+    if (!damage.new_text_key.empty()) {
+        text_keys.insert(damage.new_text_key);
+    }
+    names.push_back(testing::Truly([text_keys](const std::string& error) {
+        return text_keys.contains(error.substr(0, error.find(": no string table")));
     }));
     return testing::AnyOfArray(names);
 }

@@ -44,6 +44,10 @@ STSortingOrderInfo GetSortingOrder(EBlockKinds a_eKinds) {
     return oEntry->second;
 }
 
+bool IsBlock(EBlockKinds a_eKinds) {
+    return KDefine::E_SORTING_OI_BLOCKS.contains(Extension::ExKindsToKindsType(a_eKinds));
+}
+
 std::shared_ptr<engine::Sprite> GetBlockSprite(EBlockKinds a_eKinds) {
     const auto oEntry = KDefine::E_IMG_P_BLOCKS.find(Extension::ExKindsToKindsType(a_eKinds));
     if (oEntry == KDefine::E_IMG_P_BLOCKS.end()) {

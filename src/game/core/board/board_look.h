@@ -21,6 +21,8 @@ engine::Color GetBlockColor(EBlockKinds a_eKinds);
 
 // Throws for anything but backgrounds, endpoints and walls.
 STSortingOrderInfo GetSortingOrder(EBlockKinds a_eKinds);
+// A kind that a cell may hold: one that has its place in the drawing order.
+bool IsBlock(EBlockKinds a_eKinds);
 
 // Null for a wall.
 std::shared_ptr<engine::Sprite> GetBlockSprite(EBlockKinds a_eKinds);

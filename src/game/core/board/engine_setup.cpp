@@ -11,6 +11,7 @@
 #include "game/core/board/board_look.h"
 #include "game/core/board/engine.h"
 #include "game/core/levels/level_info.h"
+#include "game/core/levels/level_info_table.h"
 #include "platform/base/error.h"
 
 namespace Pipeloom {
@@ -20,9 +21,11 @@ float ToCanvasUnits(float a_fWorldWidth) {
     return a_fWorldWidth / CSceneManager::CanvasScale().x;
 }
 
+// The fault lies in the level's file, which the error names.
 [[noreturn]] void Refuse(const CLevelInfo& a_oLevelInfo, engine::Int3 a_stIdx, std::string_view a_oFault) {
-    throw engine::Error(
-        fmt::format("Level {}: cell ({}, {}) {}", a_oLevelInfo.LevelID(), a_stIdx.x, a_stIdx.y, a_oFault));
+    throw engine::Error(fmt::format("{}: cell ({}, {}) {}",
+                                    CLevelInfoTable::GetLevelInfoPath(a_oLevelInfo.LevelID()), a_stIdx.x,
+                                    a_stIdx.y, a_oFault));
 }
 
 }  // namespace
@@ -98,6 +101,10 @@ void CEngine::SetupCell(const CCellInfo& a_oCellInfo) {
     for (const EBlockKinds eListedKinds : a_oCellInfo.m_oBlockKindsList) {
         if (std::ranges::count(a_oCellInfo.m_oBlockKindsList, eListedKinds) > 1) {
             Refuse(*m_stParams.m_oLevelInfo, stIdx, "lists one kind twice");
+        }
+        if (!Access::IsBlock(eListedKinds)) {
+            Refuse(*m_stParams.m_oLevelInfo, stIdx,
+                   fmt::format("holds {}, which is no kind of block", static_cast<int>(eListedKinds)));
         }
         // A level's coloured backgrounds are its solution, which the player must not see.
         const bool bIsSolution = Extension::ExKindsToKindsType(eListedKinds) == EBlockKinds::BG_FLOW;

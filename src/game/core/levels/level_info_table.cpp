@@ -31,9 +31,12 @@ const CLevelInfoTable::LevelInfos& CLevelInfoTable::LoadLevelInfos(const std::st
 
 std::shared_ptr<CLevelInfo> CLevelInfoTable::LoadLevelInfo(int a_nID, int a_nStageID,
                                                            int a_nChapterID) const {
-    const std::int64_t nFileNum = CFactory::MakeUniqueLevelID(a_nID, a_nStageID, a_nChapterID) + 1;
     return CFunc::ReadMsgPackObjFromRes<std::shared_ptr<CLevelInfo>>(
-        CFunc::Format(KCDefine::U_DATA_P_FMT_G_LEVEL_INFO, nFileNum));
+        GetLevelInfoPath(CFactory::MakeUniqueLevelID(a_nID, a_nStageID, a_nChapterID)));
+}
+
+std::string CLevelInfoTable::GetLevelInfoPath(std::int64_t a_nLevelID) {
+    return CFunc::Format(KCDefine::U_DATA_P_FMT_G_LEVEL_INFO, a_nLevelID + 1);
 }
 
 int CLevelInfoTable::GetNumStageInfos(int a_nChapterID) const {

@@ -19,6 +19,8 @@ public:
 
     // A new record each time. A missing or malformed file is an error that names it.
     std::shared_ptr<CLevelInfo> LoadLevelInfo(int a_nID, int a_nStageID, int a_nChapterID) const;
+    // The resource path of the level's file, which is numbered one past the level's unique ID.
+    static std::string GetLevelInfoPath(std::int64_t a_nLevelID);
 
     int NumChapterInfos() const { return static_cast<int>(m_oNumLevelInfosDictContainer.size()); }
 

@@ -60,6 +60,9 @@ TEST_F(BoardSetup, AMalformedLevelIsAnError) {
         [](CLevelInfo& a_oInfo) {
             a_oInfo.GetCellInfo({1, 1, 0})->m_oBlockKindsList = {NORM_BLOCK};
         },
+        [](CLevelInfo& a_oInfo) {
+            a_oInfo.GetCellInfo({1, 1, 0})->m_oBlockKindsList = {static_cast<EBlockKinds>(45091)};
+        },
         [](CLevelInfo& a_oInfo) { a_oInfo.m_oCellInfoDictContainer[1].erase(1); },
         [](CLevelInfo& a_oInfo) { a_oInfo.m_oCellInfoDictContainer[1].erase(2); },
         [](CLevelInfo& a_oInfo) {
@@ -68,8 +71,11 @@ TEST_F(BoardSetup, AMalformedLevelIsAnError) {
     };
     for (const auto& oFault : oFaults) {
         const auto oLevelInfo = MakeRowsLevel(3, 3);
+        oLevelInfo->m_stIDInfo = {1, 0, 2};
         oFault(*oLevelInfo);
-        EXPECT_THROW(Open(oLevelInfo), engine::Error);
+        // The fault lies in the level's file.
+        EXPECT_THAT([&] { Open(oLevelInfo); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr(
+                                                   "Tables/Global/LevelInfo/G_LevelInfo_020000002: cell (")));
     }
 }
 
