@@ -17,6 +17,7 @@ constexpr const char* KEY_USER_INFO = "UserInfo";
 constexpr const char* KEY_GAME_INFO = "GameInfo";
 constexpr const char* KEY_COMMON_APP_INFO = "CommonAppInfo";
 constexpr const char* KEY_COMMON_USER_INFO = "CommonUserInfo";
+constexpr std::size_t MIN_NUM_RECORD_SLOTS = 3;
 
 struct STCloudCopy {
     CUserInfo m_oUserInfo;
@@ -24,13 +25,43 @@ struct STCloudCopy {
     CCommonUserInfo m_oCommonUserInfo;
 };
 
+// Every build writes each record with its three dictionaries first; an early progress record has nothing
+// more. A copy without them was not written by the game, and taking it would wipe the player's progress.
+template <class T>
+T ReadRecord(const char* a_oKey, const CPackedVal& a_oVal) {
+    if (!a_oVal.IsNil() && a_oVal.AsArray().size() < MIN_NUM_RECORD_SLOTS) {
+        throw engine::Error(
+            CFunc::Format("{0} lacks the dictionaries that every record begins with", a_oKey));
+    }
+    return Packing::UnpackRoot<T>(a_oVal);
+}
+
+// What the player owns never falls below 0, so no build writes a count below it.
+void RefuseNegativeCounts(const CUserInfo& a_oUserInfo) {
+    const auto oRefuse = [](std::string_view a_oName, int a_nCount) {
+        if (a_nCount < 0) {
+            throw engine::Error(CFunc::Format("{0} holds {1} of {2}", KEY_USER_INFO, a_nCount, a_oName));
+        }
+    };
+    oRefuse(CUserInfo::KEY_NUM_COINS, a_oUserInfo.NumCoins());
+    oRefuse(CUserInfo::KEY_NUM_SALE_COINS, a_oUserInfo.NumSaleCoins());
+    for (const auto& [oName, nCount] : a_oUserInfo.m_oNumItemsDict) {
+        oRefuse(oName, nCount);
+    }
+}
+
 std::optional<STCloudCopy> TryDecode(const std::string& a_oJSONStr) {
     try {
         const auto oCopy = nlohmann::json::parse(a_oJSONStr);
         const auto oText = [&](const char* a_oKey) { return oCopy.at(a_oKey).get<std::string>(); };
-        return STCloudCopy{CExtension::ExMsgPackJSONStrToObj<CUserInfo>(oText(KEY_USER_INFO)),
-                           CExtension::ExMsgPackBase64StrToObj<CGameInfo>(oText(KEY_GAME_INFO)),
-                           CExtension::ExMsgPackJSONStrToObj<CCommonUserInfo>(oText(KEY_COMMON_USER_INFO))};
+        STCloudCopy stCopy{
+            ReadRecord<CUserInfo>(KEY_USER_INFO, Packing::FromJSON(oText(KEY_USER_INFO))),
+            ReadRecord<CGameInfo>(KEY_GAME_INFO,
+                                  Packing::FromMsgPack(Packing::FromBase64(oText(KEY_GAME_INFO)))),
+            ReadRecord<CCommonUserInfo>(KEY_COMMON_USER_INFO,
+                                        Packing::FromJSON(oText(KEY_COMMON_USER_INFO)))};
+        RefuseNegativeCounts(stCopy.m_oUserInfo);
+        return stCopy;
     } catch (const std::exception& oError) {
         CFunc::ShowLogWarning("The cloud copy cannot be read: {0}", oError.what());
         return std::nullopt;

@@ -1,0 +1,95 @@
+// A copy from the cloud replaces the player's progress only when this game could have written it.
+#include "game/screens/helpers/cloud_copy.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "foundation/define/file_paths.h"
+#include "foundation/serialization/conversions.h"
+#include "foundation/serialization/files.h"
+#include "framework/data/common/common_user_info_storage.h"
+#include "game/core/records/define/file_paths.h"
+#include "game/core/records/game_info_storage.h"
+#include "game/core/records/user_info_storage.h"
+#include "game/screens/boot/data_steps.h"
+#include "platform/base/log.h"
+#include "support/app/scene_test.h"
+
+namespace {
+
+class CloudCopyTest : public test::SceneTest {
+protected:
+    CloudCopyTest() {
+        Func::CreateGameData();
+        Func::LoadGameData();
+        CUserInfoStorage::Inst().AddNumCoins(77);
+        CGameInfoStorage::Inst().AddClearInfo(Factory::MakeClearInfo(0, 0, 0));
+        CUserInfoStorage::Inst().SaveUserInfo();
+        CGameInfoStorage::Inst().SaveGameInfo();
+        CCommonUserInfoStorage::Inst().SaveUserInfo();
+    }
+
+    // The copy that the game writes now, with one member's text replaced.
+    static std::string CopyWith(const char* key, const std::string& text) {
+        auto copy = nlohmann::json::parse(Func::MakeCloudCopy());
+        copy[key] = text;
+        return copy.dump();
+    }
+
+    static std::string UserInfoOf(int coins, int sale_coins, int items) {
+        CUserInfo info;
+        info.SetNumCoins(coins);
+        info.SetNumSaleCoins(sale_coins);
+        info.m_oNumItemsDict["GOODS_COINS"] = items;
+        return CExtension::ExToMsgPackJSONStr(info);
+    }
+
+    static std::vector<std::optional<std::string>> Saves() {
+        return {CFunc::ReadBytes(KDefine::G_DATA_P_USER_INFO()),
+                CFunc::ReadBytes(KDefine::G_DATA_P_GAME_INFO()),
+                CFunc::ReadBytes(KCDefine::U_DATA_P_COMMON_USER_INFO())};
+    }
+};
+
+TEST_F(CloudCopyTest, ACopyThatTheGameCouldNotHaveWrittenChangesNothing) {
+    const struct {
+        std::string copy;
+        const char* reason;
+    } cases[] = {
+        {CopyWith("UserInfo", UserInfoOf(std::numeric_limits<int>::min(), 0, 0)),
+         "UserInfo holds -2147483648 of NumCoins"},
+        {CopyWith("UserInfo", UserInfoOf(0, -1, 0)), "UserInfo holds -1 of NumSaleCoins"},
+        {CopyWith("UserInfo", UserInfoOf(0, 0, -5)), "UserInfo holds -5 of GOODS_COINS"},
+        {R"({"UserInfo":"[]","GameInfo":"kA==","CommonUserInfo":"[]"})", "UserInfo lacks the dictionaries"},
+        {CopyWith("UserInfo", "[{},{}]"), "UserInfo lacks the dictionaries"},
+        {CopyWith("GameInfo", "kA=="), "GameInfo lacks the dictionaries"},
+        {CopyWith("CommonUserInfo", "[]"), "CommonUserInfo lacks the dictionaries"},
+    };
+    const auto saves = Saves();
+    for (const auto& [copy, reason] : cases) {
+        std::vector<std::string> logged;
+        const engine::ListenerId listener =
+            engine::LogEvent().Add([&](const std::string& message, const std::string&, engine::LogType) {
+                logged.push_back(message);
+            });
+        EXPECT_FALSE(Func::ApplyCloudCopy(copy)) << copy;
+        engine::LogEvent().Remove(listener);
+        EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr(reason))) << copy;
+        EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().NumCoins(), 77) << copy;
+        EXPECT_EQ(Saves(), saves) << copy;
+    }
+}
+
+// An early progress record held only its dictionaries, and a player may own nothing at all.
+TEST_F(CloudCopyTest, ACopyOfAnEarlierBuildOrOfNothingOwnedIsTaken) {
+    const std::string cases[] = {
+        CopyWith("GameInfo", "k4CAgA=="),
+        CopyWith("UserInfo", UserInfoOf(0, 0, 0)),
+    };
+    for (const std::string& copy : cases) {
+        EXPECT_TRUE(Func::ApplyCloudCopy(copy)) << copy;
+    }
+    EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().NumCoins(), 0);
+}
+
+}  // namespace
