@@ -216,11 +216,12 @@ std::string SpoilCloudCopy(const std::string& sound, Dice& dice) {
     return copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// A copy that is refused changes nothing, and one that is taken can be sent again.
+// A copy that is refused changes nothing, and one that is taken owns no coins below 0 and can be sent again.
 TEST_F(Fuzz, CloudCopy) {
     std::string held;
     Feed("cloud copy", 30'000, Func::MakeCloudCopy(), SpoilCloudCopy, [&](const std::string& input) {
         if (Func::ApplyCloudCopy(input)) {
+            EXPECT_GE(user_.UserInfo().NumCoins(), 0);
             EXPECT_NO_THROW(held = Func::MakeCloudCopy());
         } else {
             EXPECT_EQ(Func::MakeCloudCopy(), held);
