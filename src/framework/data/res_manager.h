@@ -49,9 +49,6 @@ public:
     // an error that names it, with the extension that its reader expects.
     std::shared_ptr<engine::TextAsset> TakeTextAsset(const std::string& a_oKey,
                                                      std::string_view a_oExtension);
-    std::string TakeText(const std::string& a_oKey, std::string_view a_oExtension) {
-        return TakeTextAsset(a_oKey, a_oExtension)->Bytes();
-    }
 
     // A T with the fields of that configuration asset, or null for the caller to name.
     template <class T>
