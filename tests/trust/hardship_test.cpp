@@ -143,8 +143,8 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
 }
 
 // Whichever the boot chain cannot read or use: a scene, one without its manager or what takes the touches, a
-// template, a table, a configuration asset or text, the services' canvas or a font; in a Korean launch, a
-// text to agree to. The title, where the boot ends, takes no touches when
+// template, a table, a configuration asset or text, the services' canvas or a font; in a Korean or Thai
+// launch, a text to agree to or the language's table. The title, where the boot ends, takes no touches when
 // its manager could not build a part.
 TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) {
     ASSERT_TRUE(EndsWell(StartChild([&] { drive::Driver(options_).Do("until 02.TitleScene"); })));
@@ -192,7 +192,9 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
              {"Prefabs/Services/Overlay.json", kOverlayWithoutRoom},
              {"Fonts/Faces/Quicksand-Bold.ttf", "not a font"},
              {"Datas/AgreeScene/AS_Services_Korean.txt", "", "ko_KR.UTF-8"},
-             {"Datas/AgreeScene/AS_Privacy_Korean.txt", "\x8a\x1c\xf3w", "ko_KR.UTF-8"}}) {
+             {"Datas/AgreeScene/AS_Privacy_Korean.txt", "\x8a\x1c\xf3w", "ko_KR.UTF-8"},
+             {"Tables/Global/StringInfo/G_StrTable_Common_Korean.csv", "", "ko_KR.UTF-8"},
+             {"Tables/Global/StringInfo/G_StrTable_Common_Thai.csv", "", "th_TH.UTF-8"}}) {
         fs::remove_all(assets);
         folder_.Write(fs::path("damaged") / file, content);
         if (std::string_view(locale) == "en_US") {
