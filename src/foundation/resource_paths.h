@@ -7,6 +7,15 @@
 #include "foundation/values/text.h"
 #include "platform/assets/text_asset.h"
 
+namespace CAccessExtension {
+
+// A text that holds something.
+inline bool ExIsValid(const std::shared_ptr<engine::TextAsset>& a_oSender) {
+    return a_oSender && !a_oSender->Bytes().empty();
+}
+
+}  // namespace CAccessExtension
+
 namespace CAccess {
 
 // An empty text is there too. Were it missing, a language's emptied table would put the player into English
