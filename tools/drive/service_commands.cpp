@@ -35,14 +35,18 @@ void SetService(Driver&, Words& words, Json&) {
                                                  {"cloud", kCloud},
                                                  {"analytics", kAnalytics},
                                                  {"native", kNative}});
-    const auto health =
-        Choose<local::Health>(words, "HEALTH", {{"works", kWorks}, {"fails", kFails}, {"refuses", kRefuses}});
+    // The cloud that fails writes works otherwise.
+    const std::optional<local::Health> health = Choose<std::optional<local::Health>>(
+        words, "HEALTH", {{"works", kWorks}, {"fails", kFails}, {"refuses", kRefuses}, {"fails-writes", {}}});
+    if (!health && service != kCloud) {
+        throw engine::Error("only the cloud fails-writes");
+    }
     const float delay = words.IsEmpty() ? 0 : words.Number("SECONDS");
     if (delay < 0) {
         throw engine::Error("SECONDS is negative");
     }
     words.ExpectEnd();
-    local::SetCondition(service, {health, delay});
+    local::SetCondition(service, {health.value_or(kWorks), delay, !health});
 }
 
 void PutNode(Driver&, Words& words, Json&) {

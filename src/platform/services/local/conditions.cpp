@@ -35,6 +35,10 @@ Health HealthOf(Service service) {
     return ConditionOf(service).health;
 }
 
+bool FailsWrites(Service service) {
+    return ConditionOf(service).fails_writes;
+}
+
 void Later(Service service, std::function<void()> answer) {
     // Nobody waits for analytics, and what is still under way when the app quits is lost. The native
     // plugin has no server to ask.

@@ -14,6 +14,8 @@ struct Condition {
     Health health = Health::kWorks;
     // Seconds that every answer takes beyond the usual.
     double delay = 0;
+    // Every write faults, whatever the health: for the cloud, whose reads may then still work.
+    bool fails_writes = false;
 };
 
 // Seconds that an answer usually takes.
@@ -22,6 +24,7 @@ inline constexpr double kLatency = 0.1;
 // All of these may be called from any thread.
 void SetCondition(Service service, Condition condition);
 Health HealthOf(Service service);
+bool FailsWrites(Service service);
 
 // Runs `answer` in the background, when the service gets round to it.
 void Later(Service service, std::function<void()> answer);

@@ -60,23 +60,28 @@ public:
     }
 
     Task Write(const CloudPath& path, const std::string& json) override {
-        return Request([this, path, json, key = State().key] {
-            const std::string node = OwnNode(path, key);
-            if (!nlohmann::json::accept(json)) {
-                throw Error("the text for the node " + node + " is not JSON");
-            }
-            database_->Run("REPLACE INTO nodes VALUES (?, ?, ?)", {node, path.back(), json});
-            return std::any();
-        });
+        return Request(
+            [this, path, json, key = State().key] {
+                const std::string node = OwnNode(path, key);
+                if (!nlohmann::json::accept(json)) {
+                    throw Error("the text for the node " + node + " is not JSON");
+                }
+                database_->Run("REPLACE INTO nodes VALUES (?, ?, ?)", {node, path.back(), json});
+                return std::any();
+            },
+            /*writes=*/true);
     }
 
 private:
-    // The task faults when `work` throws, and when the service fails or refuses.
-    static Task Request(std::function<std::any()> work) {
+    // The task faults when `work` throws, and when the service fails or refuses. A write faults too while
+    // the service fails writes.
+    static Task Request(std::function<std::any()> work, bool writes = false) {
         const Task task;
-        Later(Service::kCloud, [task, work = std::move(work)] {
+        Later(Service::kCloud, [task, work = std::move(work), writes] {
             std::any result;
-            const bool done = HealthOf(Service::kCloud) == Health::kWorks && Try([&] { result = work(); });
+            const bool reached =
+                HealthOf(Service::kCloud) == Health::kWorks && !(writes && FailsWrites(Service::kCloud));
+            const bool done = reached && Try([&] { result = work(); });
             task.Finish(done ? Task::Status::kSucceeded : Task::Status::kFaulted, std::move(result));
         });
         return task;
