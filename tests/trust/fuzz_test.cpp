@@ -25,6 +25,7 @@
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/boot/data_steps.h"
 #include "game/screens/helpers/cloud_copy.h"
+#include "game/screens/store/post_items.h"
 #include "platform/storage/disk.h"
 #include "support/app/scene_test.h"
 #include "trust/mutator.h"
@@ -230,12 +231,38 @@ TEST_F(Fuzz, CloudCopy) {
     });
 }
 
+// What is not granted goes back as it came, in its order, and nothing is granted twice when the write fails.
+// Each refusal is quoted as valid UTF-8.
 TEST_F(Fuzz, PostedItems) {
-    const std::string sound = CExtension::ExToJSONStr(
-        std::vector<STPostItemInfo>{{"50", "GOODS", "GOODS_COINS"}, {"1", "0", "0"}}, true);
+    const std::string sound =
+        R"({"Root":[{"m_oNumItems":"50","m_oItemType":"GOODS","m_oItemKinds":"GOODS_COINS"},)"
+        R"({"m_oNumItems":1,"m_oItemKinds":"10020000"},{"m_oNumItems":"1","m_oItemKinds":"0"}]})";
+    const auto take_errors = [&] {
+        for (const std::string& error : TakeErrors()) {
+            EXPECT_NO_THROW(nlohmann::json(error).dump()) << "not UTF-8";
+            EXPECT_LT(error.size(), 600u);
+        }
+    };
     Feed("posted items", 80'000, sound, SpoilJson, [&](const std::string& input) {
-        EXPECT_NO_THROW(Func::AcquirePostItems(Extension::ExJSONStrToPostItemInfos(input)));
+        const Func::STPostItemsGrant grant = Func::GrantPostItems(input);
+        take_errors();
         EXPECT_GE(user_.UserInfo().NumCoins(), 0);
+        if (grant.m_bIsGranted) {
+            EXPECT_FALSE(Func::GrantPostItems(input).m_bIsGranted);
+            take_errors();
+        }
+        if (grant.m_oNodeJSONStr) {
+            const auto posted = nlohmann::ordered_json::parse(input).at("Root");
+            const auto kept = nlohmann::ordered_json::parse(*grant.m_oNodeJSONStr).at("Root");
+            auto next = posted.begin();
+            for (const auto& entry : kept) {
+                next = std::find(next, posted.end(), entry);
+                ASSERT_NE(next, posted.end()) << entry;
+                ++next;
+            }
+            EXPECT_LT(kept.size(), posted.size());
+        }
+        Func::ForgetGrantedPostItems();
     });
 }
 

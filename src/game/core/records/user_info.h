@@ -7,6 +7,7 @@ class CUserInfo : public CBaseInfo {
 public:
     static constexpr const char* KEY_NUM_COINS = "NumCoins";
     static constexpr const char* KEY_NUM_SALE_COINS = "NumSaleCoins";
+    static constexpr const char* KEY_GRANTED_POST_ITEMS = "GrantedPostItems";
 
     void DescribeSlots(CSlots& a_oSlots) override;
 
@@ -15,6 +16,11 @@ public:
 
     int NumSaleCoins() const { return GetInt(KEY_NUM_SALE_COINS); }
     void SetNumSaleCoins(int a_nVal) { SetInt(KEY_NUM_SALE_COINS, a_nVal); }
+
+    // The posted items that were granted with these amounts and may still wait in the cloud, as a JSON array.
+    // It is saved with them, and rides along in the cloud copy with them. Empty when there are none.
+    std::string GrantedPostItems() const { return GetStr(KEY_GRANTED_POST_ITEMS); }
+    void SetGrantedPostItems(const std::string& a_oJSONStr);
 
     // By the member name of EItemKinds.
     tsl::ordered_map<std::string, int> m_oNumItemsDict;

@@ -68,15 +68,6 @@ std::optional<STCloudCopy> TryDecode(const std::string& a_oJSONStr) {
     }
 }
 
-// Whoever posts an item may well write its count as a number.
-std::string TextOf(const nlohmann::json& a_oItem, const char* a_oKey) {
-    const auto oField = a_oItem.find(a_oKey);
-    if (oField == a_oItem.end()) {
-        return "";
-    }
-    return oField->is_string() ? oField->get<std::string>() : oField->is_number() ? oField->dump() : "";
-}
-
 }  // namespace
 
 namespace Func {
@@ -108,31 +99,4 @@ bool ApplyCloudCopy(const std::string& a_oJSONStr) {
     return true;
 }
 
-void AcquirePostItems(const std::vector<STPostItemInfo>& a_oPostItemInfoList) {
-    for (const STPostItemInfo& stInfo : a_oPostItemInfoList) {
-        const auto oNumItems = CExtension::ExToTryIntVal(stInfo.m_oNumItems);
-        const auto oKinds = CExtension::ExToTryEnumVal<EItemKinds>(stInfo.m_oItemKinds);
-        if (oNumItems && oKinds && CAccessExtension::ExIsValid(*oKinds)) {
-            AcquireItem({*oNumItems, *oKinds});
-        }
-    }
-}
-
 }  // namespace Func
-
-namespace Extension {
-
-std::vector<STPostItemInfo> ExJSONStrToPostItemInfos(const std::string& a_oSender) {
-    const auto oPost = nlohmann::json::parse(a_oSender, nullptr, /*allow_exceptions=*/false);
-    const auto oRoot = oPost.find("Root");
-    std::vector<STPostItemInfo> oInfoList;
-    if (oRoot != oPost.end() && oRoot->is_array()) {
-        for (const nlohmann::json& oItem : *oRoot) {
-            oInfoList.push_back(
-                {TextOf(oItem, "m_oNumItems"), TextOf(oItem, "m_oItemType"), TextOf(oItem, "m_oItemKinds")});
-        }
-    }
-    return oInfoList;
-}
-
-}  // namespace Extension

@@ -15,14 +15,4 @@ std::string MakeCloudCopy();
 // record. Unless all of them can be read, nothing changes and the answer is false.
 bool ApplyCloudCopy(const std::string& a_oJSONStr);
 
-// Grants those whose count and kinds can be read.
-void AcquirePostItems(const std::vector<STPostItemInfo>& a_oPostItemInfoList);
-
 }  // namespace Func
-
-namespace Extension {
-
-// From {"Root": [...]}. Any other text gives none.
-std::vector<STPostItemInfo> ExJSONStrToPostItemInfos(const std::string& a_oSender);
-
-}  // namespace Extension

@@ -2,10 +2,9 @@
 // once.
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "foundation/cloud_nodes.h"
-#include "foundation/records.h"
 #include "framework/services/facebook_manager.h"
 #include "framework/services/firebase_manager.h"
 
@@ -29,9 +28,8 @@ void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback);
 void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback);
 void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback);
 
-// The items that wait for the player.
-void SavePostItemInfos(const std::vector<STPostItemInfo>& a_oPostItemInfoList,
-                       CFirebaseManager::ResultCallback a_oCallback);
+// The items that wait for the player, as the node's JSON text: see post_items.h.
+void SavePostItemInfos(const std::string& a_oJSONStr, CFirebaseManager::ResultCallback a_oCallback);
 void LoadPostItemInfos(CFirebaseManager::LoadCallback a_oCallback);
 
 }  // namespace Func

@@ -2,12 +2,12 @@
 
 #include "framework/core/scene_manager.h"
 #include "game/screens/helpers/alerts.h"
-#include "game/screens/helpers/cloud_copy.h"
 #include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/helpers/log_func.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/helpers/widgets.h"
 #include "game/screens/popups/reward_acquire_popup.h"
+#include "game/screens/store/post_items.h"
 #include "platform/assets/fields.h"
 
 void CStoreContents::Read(engine::Fields& a_oFields) {
@@ -94,26 +94,20 @@ void CStoreContents::OnRestoreProducts(Page a_oPage, CPurchaseManager* a_oSender
     }
 }
 
-// Whether or not there were any and whether or not the cloud could be reached, the restore has succeeded. The
-// owner has heard of it already, and hears again only when posted items came with it.
 void CStoreContents::OnLoadPostItemInfos(Page a_oPage, CFirebaseManager*, const std::string& a_oJSONStr,
                                          bool a_bIsSuccess) {
-    if (a_bIsSuccess && !a_oJSONStr.empty()) {
-        Func::AcquirePostItems(Extension::ExJSONStrToPostItemInfos(a_oJSONStr));
-        Func::CallAtFrameEnd(
-            [a_oPage] { Func::SavePostItemInfos({}, std::bind_front(OnSavePostItemInfos, a_oPage)); });
-        return;
-    }
-    Func::ShowRestoreSuccessPopup();
-    if (a_oPage) {
-        a_oPage->UpdateUIsState();
-    }
+    a_bIsSuccess ? Func::AcquirePostItems(a_oJSONStr, std::bind_front(OnAcquirePostItems, a_oPage))
+                 : OnAcquirePostItems(a_oPage, false);
 }
 
-void CStoreContents::OnSavePostItemInfos(Page a_oPage, CFirebaseManager*, bool) {
+// Whether or not there were any and whether or not the cloud could be reached, the restore has succeeded. The
+// owner has heard of it already, and hears again only when posted items were granted.
+void CStoreContents::OnAcquirePostItems(Page a_oPage, bool a_bIsGranted) {
     Func::ShowRestoreSuccessPopup();
-    if (a_oPage) {
+    if (a_oPage && a_bIsGranted) {
         a_oPage->ReportRestore(&CPurchaseManager::Inst(), a_oPage->m_oRestoreProductList, true);
+    } else if (a_oPage) {
+        a_oPage->UpdateUIsState();
     }
 }
 

@@ -31,7 +31,7 @@ private:
                                   const std::vector<engine::Product>& a_oProductList, bool a_bIsSuccess);
     static void OnLoadPostItemInfos(Page a_oPage, CFirebaseManager* a_oSender, const std::string& a_oJSONStr,
                                     bool a_bIsSuccess);
-    static void OnSavePostItemInfos(Page a_oPage, CFirebaseManager* a_oSender, bool a_bIsSuccess);
+    static void OnAcquirePostItems(Page a_oPage, bool a_bIsGranted);
     // The owner hears of a restore when it is answered, and again once posted items have been granted.
     void ReportRestore(CPurchaseManager* a_oSender, const std::vector<engine::Product>& a_oProductList,
                        bool a_bIsSuccess);

@@ -1,10 +1,10 @@
 #include "game/screens/store/store_popup.h"
 
 #include "game/screens/helpers/alerts.h"
-#include "game/screens/helpers/cloud_copy.h"
 #include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/helpers/widgets.h"
+#include "game/screens/store/post_items.h"
 #include "platform/assets/fields.h"
 
 void CStorePopup::Read(engine::Fields& a_oFields) {
@@ -74,19 +74,16 @@ void CStorePopup::OnTouchRestoreBtn() {
     });
 }
 
-// The owner has heard of the restore already, and hears again only when posted items came with it.
+// The owner has heard of the restore already, and hears again only when posted items were granted.
 void CStorePopup::OnLoadPostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager*,
                                       const std::string& a_oJSONStr, bool a_bIsSuccess) {
-    if (!a_bIsSuccess || a_oJSONStr.empty()) {
-        return;
+    if (a_bIsSuccess) {
+        Func::AcquirePostItems(a_oJSONStr, [a_oReport](bool a_bIsGranted) {
+            if (a_bIsGranted) {
+                a_oReport();
+            }
+        });
     }
-    Func::AcquirePostItems(Extension::ExJSONStrToPostItemInfos(a_oJSONStr));
-    Func::CallAtFrameEnd(
-        [a_oReport] { Func::SavePostItemInfos({}, std::bind_front(OnSavePostItemInfos, a_oReport)); });
-}
-
-void CStorePopup::OnSavePostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager*, bool) {
-    a_oReport();
 }
 
 void Func::OpenStore(engine::Object* a_oParent, const std::function<void()>& a_oRefresh) {

@@ -24,11 +24,9 @@ protected:
 private:
     void OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) override;
     void OnTouchRestoreBtn();
-    // Each is handed the restore's report, which is owed again once posted items have been granted.
+    // Handed the restore's report, which is owed again once posted items have been granted.
     static void OnLoadPostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager* a_oSender,
                                     const std::string& a_oJSONStr, bool a_bIsSuccess);
-    static void OnSavePostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager* a_oSender,
-                                    bool a_bIsSuccess);
 
     // Refreshes the popup, if it is still there, and then runs the owner's callback.
     template <class... TArgs>

@@ -1,0 +1,343 @@
+#include "game/screens/store/post_items.h"
+
+#include <charconv>
+#include <climits>
+#include <unordered_map>
+#include <variant>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "foundation/named_enum.h"
+#include "foundation/values/format.h"
+#include "framework/data/common/common_user_info_storage.h"
+#include "game/core/records/item_info.h"
+#include "game/core/records/user_info_storage.h"
+#include "game/screens/helpers/cloud_flows.h"
+#include "game/screens/helpers/purchase_flows.h"
+#include "game/screens/store/store_shelf.h"
+#include "platform/base/log.h"
+
+namespace {
+
+// The node as it came keeps each entry's keys in their order, so that what is kept goes back as it was. Two
+// entries are the same when they are equal with their keys sorted.
+using RawJson = nlohmann::ordered_json;
+using Json = nlohmann::json;
+
+constexpr const char* KEY_ROOT = "Root";
+// No posted item nests deeper, and writing out what does would take the stack.
+constexpr int MAX_DEPTH = 32;
+constexpr std::size_t MAX_QUOTE_LENGTH = 200;
+// A long list of entries that cannot be read is quoted this far, so that the log stays readable.
+constexpr int MAX_NUM_QUOTED_ENTRIES = 10;
+
+// Discarded when the text is not JSON or nests too deep.
+template <class TJson>
+TJson Parse(std::string_view a_oText) {
+    bool bIsTooDeep = false;
+    TJson oJSON = TJson::parse(
+        a_oText,
+        [&](int a_nDepth, auto, auto&) {
+            bIsTooDeep = bIsTooDeep || a_nDepth > MAX_DEPTH;
+            return !bIsTooDeep;
+        },
+        /*allow_exceptions=*/false);
+    return bIsTooDeep ? TJson(TJson::value_t::discarded) : oJSON;
+}
+
+// The length of the UTF-8 character at the start, or 0 when the bytes there are none.
+std::size_t CharLength(std::string_view a_oText) {
+    // Lead bytes, with the range of the byte after them and their length.
+    struct STLead {
+        unsigned char m_nFrom, m_nTo, m_nNextFrom, m_nNextTo;
+        std::size_t m_nLength;
+    };
+    constexpr STLead LEADS[] = {{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3},
+                                {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3},
+                                {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
+                                {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}};
+    const auto nLead = static_cast<unsigned char>(a_oText[0]);
+    if (nLead < 0x80) {
+        return 1;
+    }
+    for (const STLead& stLead : LEADS) {
+        if (nLead < stLead.m_nFrom || nLead > stLead.m_nTo || a_oText.size() < stLead.m_nLength) {
+            continue;
+        }
+        const auto nNext = static_cast<unsigned char>(a_oText[1]);
+        bool bIsChar = nNext >= stLead.m_nNextFrom && nNext <= stLead.m_nNextTo;
+        for (std::size_t i = 2; i < stLead.m_nLength; ++i) {
+            bIsChar = bIsChar && (static_cast<unsigned char>(a_oText[i]) & 0xC0) == 0x80;
+        }
+        return bIsChar ? stLead.m_nLength : 0;
+    }
+    return 0;
+}
+
+// Any bytes, as valid UTF-8 on one line and cut short. A '<' is escaped too, so that the note on the screen
+// takes none of it for markup.
+std::string Quote(std::string_view a_oText) {
+    std::string oQuote = "\"";
+    std::size_t nPos = 0;
+    while (nPos < a_oText.size() && oQuote.size() < MAX_QUOTE_LENGTH) {
+        const char nByte = a_oText[nPos];
+        const std::size_t nLength = CharLength(a_oText.substr(nPos));
+        if (nByte == '"' || nByte == '\\') {
+            oQuote += '\\';
+            oQuote += nByte;
+        } else if (nLength == 1 && nByte >= ' ' && nByte != '<' && nByte != '\x7f') {
+            oQuote += nByte;
+        } else if (nLength > 1) {
+            oQuote.append(a_oText.substr(nPos, nLength));
+        } else {
+            oQuote += fmt::format("\\x{:02x}", static_cast<unsigned char>(nByte));
+        }
+        nPos += std::max<std::size_t>(nLength, 1);
+    }
+    return oQuote + (nPos < a_oText.size() ? "…\"" : "\"");
+}
+
+// A JSON value that was read is valid UTF-8 already.
+std::string QuoteJSON(const RawJson& a_oJSON) {
+    std::string oText;
+    for (const char nLetter : a_oJSON.dump()) {
+        if (oText.size() >= MAX_QUOTE_LENGTH && (nLetter & 0xC0) != 0x80) {
+            return oText + "…";
+        }
+        oText += nLetter == '<' ? "\\u003c" : std::string(1, nLetter);
+    }
+    return oText;
+}
+
+// Decimal digits with an optional minus, as the game writes a whole number.
+std::optional<std::int64_t> ReadWhole(std::string_view a_oText) {
+    std::int64_t nVal = 0;
+    const char* const oEnd = a_oText.data() + a_oText.size();
+    const auto [oStop, eError] = std::from_chars(a_oText.data(), oEnd, nVal);
+    return eError == std::errc{} && oStop == oEnd ? std::optional(nVal) : std::nullopt;
+}
+
+// Whoever posts an item may well write its count as a number.
+std::optional<std::string> TextOf(const RawJson& a_oEntry, const char* a_oKey) {
+    const auto oField = a_oEntry.find(a_oKey);
+    if (oField == a_oEntry.end() || !(oField->is_string() || oField->is_number_integer())) {
+        return std::nullopt;
+    }
+    return oField->is_string() ? oField->get<std::string>() : oField->dump();
+}
+
+// A member by its name or its number. NONE and MAX_VAL are no kinds of item.
+std::optional<EItemKinds> ReadKinds(const std::string& a_oText) {
+    const std::optional<std::int64_t> oVal = ReadWhole(a_oText);
+    for (const NamedEnum::STMember& stMember : NamedEnum::MEMBERS<EItemKinds>) {
+        const auto eKinds = static_cast<EItemKinds>(stMember.m_nVal);
+        if (eKinds != EItemKinds::NONE && eKinds != EItemKinds::MAX_VAL &&
+            (a_oText == stMember.m_oName || oVal == stMember.m_nVal)) {
+            return eKinds;
+        }
+    }
+    return std::nullopt;
+}
+
+// What the entry grants, or why it grants nothing.
+std::variant<STItemInfo, std::string> ReadGift(const RawJson& a_oEntry) {
+    if (!a_oEntry.is_object()) {
+        return "it is not an object";
+    }
+    const std::optional<std::string> oCount = TextOf(a_oEntry, "m_oNumItems");
+    const std::optional<std::int64_t> oNumItems = oCount ? ReadWhole(*oCount) : std::nullopt;
+    if (!oNumItems || *oNumItems < 1 || *oNumItems > INT_MAX) {
+        return "its m_oNumItems is not a whole number from 1 to 2147483647";
+    }
+    const std::optional<std::string> oKindsText = TextOf(a_oEntry, "m_oItemKinds");
+    const std::optional<EItemKinds> oKinds = oKindsText ? ReadKinds(*oKindsText) : std::nullopt;
+    if (!oKinds) {
+        return "its m_oItemKinds names no kind of item";
+    }
+    return STItemInfo{static_cast<int>(*oNumItems), *oKinds};
+}
+
+// In memory. The ads go once the grant has been saved.
+void AddGift(const STItemInfo& a_stItemInfo) {
+    if (a_stItemInfo.m_eItemKinds == EItemKinds::NON_CONSUMABLE_REMOVE_ADS) {
+        CCommonUserInfoStorage::Inst().UserInfo().SetIsRemoveAds(true);
+    } else if (a_stItemInfo.m_eItemKinds == EItemKinds::GOODS_COINS) {
+        CUserInfoStorage::Inst().AddNumCoins(a_stItemInfo.m_nNumItems);
+    } else {
+        CUserInfoStorage::Inst().AddNumItems(a_stItemInfo.m_eItemKinds, a_stItemInfo.m_nNumItems);
+    }
+}
+
+struct STNode {
+    RawJson m_oRaw;
+    // Its entries with their keys sorted.
+    Json m_oEntries;
+};
+
+void LogUnreadNode(const std::string& a_oJSONStr, std::string_view a_oReason) {
+    engine::Log(engine::LogType::kError,
+                CFunc::Format("The posted items cannot be read, and stay in the cloud as they are: {0}: {1}",
+                              a_oReason, Quote(a_oJSONStr)));
+}
+
+// None when the text cannot be read, which is logged. No node at all, or one without a list, posts nothing.
+std::optional<STNode> ReadNode(const std::string& a_oJSONStr) {
+    RawJson oRaw = a_oJSONStr.empty() ? RawJson() : Parse<RawJson>(a_oJSONStr);
+    if (oRaw.is_discarded()) {
+        LogUnreadNode(a_oJSONStr, "it is not JSON, or it nests too deep");
+        return std::nullopt;
+    }
+    if (!oRaw.is_null() && !oRaw.is_object()) {
+        LogUnreadNode(a_oJSONStr, "it is not an object");
+        return std::nullopt;
+    }
+    if (!oRaw.contains(KEY_ROOT)) {
+        return STNode{RawJson{{KEY_ROOT, RawJson::array()}}, Json::array()};
+    }
+    if (!oRaw[KEY_ROOT].is_array()) {
+        LogUnreadNode(a_oJSONStr, "its Root is not a list");
+        return std::nullopt;
+    }
+    Json oEntries = std::move(Parse<Json>(a_oJSONStr)[KEY_ROOT]);
+    return STNode{std::move(oRaw), std::move(oEntries)};
+}
+
+// How often each entry is marked, by its text with sorted keys.
+std::unordered_map<std::string, int> ReadMark(const std::string& a_oJSONStr) {
+    std::unordered_map<std::string, int> oCounts;
+    const Json oMark = a_oJSONStr.empty() ? Json::array() : Parse<Json>(a_oJSONStr);
+    if (!oMark.is_array()) {
+        engine::Log(
+            engine::LogType::kError,
+            "The player record's list of posted items already granted cannot be read, and is dropped: " +
+                Quote(a_oJSONStr));
+        return oCounts;
+    }
+    for (const Json& oEntry : oMark) {
+        ++oCounts[oEntry.dump()];
+    }
+    return oCounts;
+}
+
+void LogRefusal(int a_nNumRefusals, const RawJson& a_oEntry, const std::string& a_oReason) {
+    if (a_nNumRefusals <= MAX_NUM_QUOTED_ENTRIES) {
+        engine::Log(engine::LogType::kError,
+                    CFunc::Format("The posted item {0} is not granted, and stays in the cloud: {1}",
+                                  QuoteJSON(a_oEntry), a_oReason));
+    }
+}
+
+struct STSorting {
+    RawJson m_oKept = RawJson::array();
+    // What leaves the node, with sorted keys: what has been granted now or was before.
+    Json m_oLeaving = Json::array();
+    bool m_bIsGranted = false;
+};
+
+// Grants in memory each entry that can be read, unless the mark holds it. The rest is logged and kept.
+STSorting SortEntries(STNode& a_stNode, std::unordered_map<std::string, int> a_oMarked) {
+    STSorting stSorting;
+    RawJson& oEntries = a_stNode.m_oRaw[KEY_ROOT];
+    int nNumRefusals = 0;
+    for (std::size_t i = 0; i < oEntries.size(); ++i) {
+        const Json& oEntry = a_stNode.m_oEntries[i];
+        if (int& nNumMarks = a_oMarked[oEntry.dump()]; nNumMarks > 0) {
+            --nNumMarks;
+            stSorting.m_oLeaving.push_back(oEntry);
+        } else if (const auto oGift = ReadGift(oEntries[i]); std::holds_alternative<STItemInfo>(oGift)) {
+            AddGift(std::get<STItemInfo>(oGift));
+            stSorting.m_oLeaving.push_back(oEntry);
+            stSorting.m_bIsGranted = true;
+        } else {
+            LogRefusal(++nNumRefusals, oEntries[i], std::get<std::string>(oGift));
+            stSorting.m_oKept.push_back(std::move(oEntries[i]));
+        }
+    }
+    if (nNumRefusals > MAX_NUM_QUOTED_ENTRIES) {
+        engine::Log(engine::LogType::kError,
+                    CFunc::Format("{0} more posted items are not granted, and stay in the cloud",
+                                  nNumRefusals - MAX_NUM_QUOTED_ENTRIES));
+    }
+    return stSorting;
+}
+
+// The common record goes first. What it gains, remove-ads, does no harm when it is granted again, while the
+// user record holds the mark that keeps its own gains from being granted twice. When either save fails, both
+// records are as they were, in memory and on the disk.
+bool SaveGrant(const CUserInfo& a_oPrevUserInfo, const CCommonUserInfo& a_oPrevCommonUserInfo,
+               bool a_bIsAdsRemoved) {
+    CUserInfoStorage& oUser = CUserInfoStorage::Inst();
+    CCommonUserInfoStorage& oCommon = CCommonUserInfoStorage::Inst();
+    if ((!a_bIsAdsRemoved || oCommon.SaveUserInfo()) && oUser.SaveUserInfo()) {
+        return true;
+    }
+    oUser.UserInfo() = a_oPrevUserInfo;
+    oCommon.UserInfo() = a_oPrevCommonUserInfo;
+    if (a_bIsAdsRemoved) {
+        oCommon.SaveUserInfo();
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace Func {
+
+STPostItemsGrant GrantPostItems(const std::string& a_oJSONStr) {
+    std::optional<STNode> oNode = ReadNode(a_oJSONStr);
+    if (!oNode) {
+        return {};
+    }
+    CUserInfo& oUserInfo = CUserInfoStorage::Inst().UserInfo();
+    const CUserInfo oPrevUserInfo = oUserInfo;
+    const CCommonUserInfo oPrevCommonUserInfo = CCommonUserInfoStorage::Inst().UserInfo();
+
+    STSorting stSorting = SortEntries(*oNode, ReadMark(oPrevUserInfo.GrantedPostItems()));
+    // The mark now holds what leaves the node with this write, and no longer what has left it before.
+    oUserInfo.SetGrantedPostItems(stSorting.m_oLeaving.empty() ? "" : stSorting.m_oLeaving.dump());
+    const bool bIsAdsRemoved =
+        CCommonUserInfoStorage::Inst().UserInfo().IsRemoveAds() && !oPrevCommonUserInfo.IsRemoveAds();
+    const bool bIsChanged =
+        stSorting.m_bIsGranted || oUserInfo.GrantedPostItems() != oPrevUserInfo.GrantedPostItems();
+    if (bIsChanged && !SaveGrant(oPrevUserInfo, oPrevCommonUserInfo, bIsAdsRemoved)) {
+        // The gifts wait in the cloud for the next restore.
+        return {};
+    }
+    if (bIsAdsRemoved) {
+        RemoveAds();
+    }
+    RawJson& oEntries = oNode->m_oRaw[KEY_ROOT];
+    if (stSorting.m_oKept.size() == oEntries.size()) {
+        return {std::nullopt, stSorting.m_bIsGranted};
+    }
+    oEntries = std::move(stSorting.m_oKept);
+    return {oNode->m_oRaw.dump(), stSorting.m_bIsGranted};
+}
+
+void ForgetGrantedPostItems() {
+    CUserInfoStorage& oUser = CUserInfoStorage::Inst();
+    if (!oUser.UserInfo().GrantedPostItems().empty()) {
+        oUser.UserInfo().SetGrantedPostItems("");
+        oUser.SaveUserInfo();
+    }
+}
+
+void AcquirePostItems(const std::string& a_oJSONStr, const std::function<void(bool a_bIsGranted)>& a_oDone) {
+    const STPostItemsGrant stGrant = GrantPostItems(a_oJSONStr);
+    if (!stGrant.m_oNodeJSONStr) {
+        a_oDone(stGrant.m_bIsGranted);
+        return;
+    }
+    CallAtFrameEnd([stGrant, a_oDone] {
+        SavePostItemInfos(*stGrant.m_oNodeJSONStr,
+                          [bIsGranted = stGrant.m_bIsGranted, a_oDone](CFirebaseManager*, bool a_bIsSuccess) {
+                              if (a_bIsSuccess) {
+                                  ForgetGrantedPostItems();
+                              }
+                              a_oDone(bIsGranted);
+                          });
+    });
+}
+
+}  // namespace Func
