@@ -32,18 +32,31 @@ constexpr std::size_t MAX_QUOTE_LENGTH = 200;
 // A long list of entries that cannot be read is quoted this far, so that the log stays readable.
 constexpr int MAX_NUM_QUOTED_ENTRIES = 10;
 
+// Outside strings, as the text of JSON nests.
+bool IsTooDeep(std::string_view a_oText) {
+    int nDepth = 0;
+    bool bIsInString = false;
+    for (std::size_t i = 0; i < a_oText.size(); ++i) {
+        const char nLetter = a_oText[i];
+        if (bIsInString) {
+            i += nLetter == '\\' ? 1 : 0;
+            bIsInString = nLetter != '"';
+        } else if (nLetter == '"') {
+            bIsInString = true;
+        } else if ((nLetter == '[' || nLetter == '{') && ++nDepth > MAX_DEPTH) {
+            return true;
+        } else if (nLetter == ']' || nLetter == '}') {
+            --nDepth;
+        }
+    }
+    return false;
+}
+
 // Discarded when the text is not JSON or nests too deep.
 template <class TJson>
 TJson Parse(std::string_view a_oText) {
-    bool bIsTooDeep = false;
-    TJson oJSON = TJson::parse(
-        a_oText,
-        [&](int a_nDepth, auto, auto&) {
-            bIsTooDeep = bIsTooDeep || a_nDepth > MAX_DEPTH;
-            return !bIsTooDeep;
-        },
-        /*allow_exceptions=*/false);
-    return bIsTooDeep ? TJson(TJson::value_t::discarded) : oJSON;
+    return IsTooDeep(a_oText) ? TJson(TJson::value_t::discarded)
+                              : TJson::parse(a_oText, nullptr, /*allow_exceptions=*/false);
 }
 
 // The length of the UTF-8 character at the start, or 0 when the bytes there are none.
@@ -169,12 +182,6 @@ void AddGift(const STItemInfo& a_stItemInfo) {
     }
 }
 
-struct STNode {
-    RawJson m_oRaw;
-    // Its entries with their keys sorted.
-    Json m_oEntries;
-};
-
 void LogUnreadNode(const std::string& a_oJSONStr, std::string_view a_oReason) {
     engine::Log(engine::LogType::kError,
                 CFunc::Format("The posted items cannot be read, and stay in the cloud as they are: {0}: {1}",
@@ -182,7 +189,7 @@ void LogUnreadNode(const std::string& a_oJSONStr, std::string_view a_oReason) {
 }
 
 // None when the text cannot be read, which is logged. No node at all, or one without a list, posts nothing.
-std::optional<STNode> ReadNode(const std::string& a_oJSONStr) {
+std::optional<RawJson> ReadNode(const std::string& a_oJSONStr) {
     RawJson oRaw = a_oJSONStr.empty() ? RawJson() : Parse<RawJson>(a_oJSONStr);
     if (oRaw.is_discarded()) {
         LogUnreadNode(a_oJSONStr, "it is not JSON, or it nests too deep");
@@ -193,14 +200,13 @@ std::optional<STNode> ReadNode(const std::string& a_oJSONStr) {
         return std::nullopt;
     }
     if (!oRaw.contains(KEY_ROOT)) {
-        return STNode{RawJson{{KEY_ROOT, RawJson::array()}}, Json::array()};
+        return RawJson{{KEY_ROOT, RawJson::array()}};
     }
     if (!oRaw[KEY_ROOT].is_array()) {
         LogUnreadNode(a_oJSONStr, "its Root is not a list");
         return std::nullopt;
     }
-    Json oEntries = std::move(Parse<Json>(a_oJSONStr)[KEY_ROOT]);
-    return STNode{std::move(oRaw), std::move(oEntries)};
+    return oRaw;
 }
 
 // How often each entry is marked, by its text with sorted keys.
@@ -236,22 +242,21 @@ struct STSorting {
 };
 
 // Grants in memory each entry that can be read, unless the mark holds it. The rest is logged and kept.
-STSorting SortEntries(STNode& a_stNode, std::unordered_map<std::string, int> a_oMarked) {
+STSorting SortEntries(RawJson& a_oEntries, std::unordered_map<std::string, int> a_oMarked) {
     STSorting stSorting;
-    RawJson& oEntries = a_stNode.m_oRaw[KEY_ROOT];
     int nNumRefusals = 0;
-    for (std::size_t i = 0; i < oEntries.size(); ++i) {
-        const Json& oEntry = a_stNode.m_oEntries[i];
+    for (std::size_t i = 0; i < a_oEntries.size(); ++i) {
+        Json oEntry(a_oEntries[i]);
         if (int& nNumMarks = a_oMarked[oEntry.dump()]; nNumMarks > 0) {
             --nNumMarks;
-            stSorting.m_oLeaving.push_back(oEntry);
-        } else if (const auto oGift = ReadGift(oEntries[i]); std::holds_alternative<STItemInfo>(oGift)) {
+            stSorting.m_oLeaving.push_back(std::move(oEntry));
+        } else if (const auto oGift = ReadGift(a_oEntries[i]); std::holds_alternative<STItemInfo>(oGift)) {
             AddGift(std::get<STItemInfo>(oGift));
-            stSorting.m_oLeaving.push_back(oEntry);
+            stSorting.m_oLeaving.push_back(std::move(oEntry));
             stSorting.m_bIsGranted = true;
         } else {
-            LogRefusal(++nNumRefusals, oEntries[i], std::get<std::string>(oGift));
-            stSorting.m_oKept.push_back(std::move(oEntries[i]));
+            LogRefusal(++nNumRefusals, a_oEntries[i], std::get<std::string>(oGift));
+            stSorting.m_oKept.push_back(std::move(a_oEntries[i]));
         }
     }
     if (nNumRefusals > MAX_NUM_QUOTED_ENTRIES) {
@@ -285,7 +290,7 @@ bool SaveGrant(const CUserInfo& a_oPrevUserInfo, const CCommonUserInfo& a_oPrevC
 namespace Func {
 
 STPostItemsGrant GrantPostItems(const std::string& a_oJSONStr) {
-    std::optional<STNode> oNode = ReadNode(a_oJSONStr);
+    std::optional<RawJson> oNode = ReadNode(a_oJSONStr);
     if (!oNode) {
         return {};
     }
@@ -293,7 +298,8 @@ STPostItemsGrant GrantPostItems(const std::string& a_oJSONStr) {
     const CUserInfo oPrevUserInfo = oUserInfo;
     const CCommonUserInfo oPrevCommonUserInfo = CCommonUserInfoStorage::Inst().UserInfo();
 
-    STSorting stSorting = SortEntries(*oNode, ReadMark(oPrevUserInfo.GrantedPostItems()));
+    RawJson& oEntries = (*oNode)[KEY_ROOT];
+    STSorting stSorting = SortEntries(oEntries, ReadMark(oPrevUserInfo.GrantedPostItems()));
     // The mark now holds what leaves the node with this write, and no longer what has left it before.
     oUserInfo.SetGrantedPostItems(stSorting.m_oLeaving.empty() ? "" : stSorting.m_oLeaving.dump());
     const bool bIsAdsRemoved =
@@ -307,12 +313,11 @@ STPostItemsGrant GrantPostItems(const std::string& a_oJSONStr) {
     if (bIsAdsRemoved) {
         RemoveAds();
     }
-    RawJson& oEntries = oNode->m_oRaw[KEY_ROOT];
     if (stSorting.m_oKept.size() == oEntries.size()) {
         return {std::nullopt, stSorting.m_bIsGranted};
     }
     oEntries = std::move(stSorting.m_oKept);
-    return {oNode->m_oRaw.dump(), stSorting.m_bIsGranted};
+    return {oNode->dump(), stSorting.m_bIsGranted};
 }
 
 void ForgetGrantedPostItems() {
