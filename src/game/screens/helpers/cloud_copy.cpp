@@ -4,7 +4,6 @@
 
 #include "foundation/log.h"
 #include "foundation/serialization/conversions.h"
-#include "foundation/values/text.h"
 #include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "game/core/records/game_info_storage.h"

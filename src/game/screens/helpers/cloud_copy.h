@@ -2,9 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "foundation/records.h"
 
 namespace Func {
 
