@@ -32,7 +32,8 @@ constexpr std::size_t MAX_QUOTE_LENGTH = 200;
 // A long list of entries that cannot be read is quoted this far, so that the log stays readable.
 constexpr int MAX_NUM_QUOTED_ENTRIES = 10;
 
-// Outside strings, as the text of JSON nests.
+// Whether its brackets nest deeper than MAX_DEPTH outside strings. A text that is no JSON may be judged
+// either way, as the parser refuses it anyway.
 bool IsTooDeep(std::string_view a_oText) {
     int nDepth = 0;
     bool bIsInString = false;
