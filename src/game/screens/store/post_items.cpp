@@ -17,6 +17,7 @@
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/store/store_shelf.h"
 #include "platform/base/log.h"
+#include "platform/base/utf8.h"
 
 namespace {
 
@@ -60,54 +61,30 @@ TJson Parse(std::string_view a_oText) {
                               : TJson::parse(a_oText, nullptr, /*allow_exceptions=*/false);
 }
 
-// The length of the UTF-8 character at the start, or 0 when the bytes there are none.
+// The length of the UTF-8 character at the start, or 0 when none begins there.
 std::size_t CharLength(std::string_view a_oText) {
-    // Lead bytes, with the range of the byte after them and their length.
-    struct STLead {
-        unsigned char m_nFrom, m_nTo, m_nNextFrom, m_nNextTo;
-        std::size_t m_nLength;
-    };
-    constexpr STLead LEADS[] = {{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3},
-                                {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3},
-                                {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
-                                {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}};
-    const auto nLead = static_cast<unsigned char>(a_oText[0]);
-    if (nLead < 0x80) {
-        return 1;
-    }
-    for (const STLead& stLead : LEADS) {
-        if (nLead < stLead.m_nFrom || nLead > stLead.m_nTo || a_oText.size() < stLead.m_nLength) {
-            continue;
+    for (std::size_t nLength = 1; nLength <= std::min<std::size_t>(a_oText.size(), 4); ++nLength) {
+        if (engine::IsUtf8(a_oText.substr(0, nLength))) {
+            return nLength;
         }
-        const auto nNext = static_cast<unsigned char>(a_oText[1]);
-        bool bIsChar = nNext >= stLead.m_nNextFrom && nNext <= stLead.m_nNextTo;
-        for (std::size_t i = 2; i < stLead.m_nLength; ++i) {
-            bIsChar = bIsChar && (static_cast<unsigned char>(a_oText[i]) & 0xC0) == 0x80;
-        }
-        return bIsChar ? stLead.m_nLength : 0;
     }
     return 0;
 }
 
-// Any bytes, as valid UTF-8 on one line and cut short. A '<' is escaped too, so that the note on the screen
-// takes none of it for markup.
+// Any bytes, on one line and cut short; what is no UTF-8 text is escaped as engine::Printable does. A '<' is
+// escaped too, so that the note on the screen takes none of it for markup.
 std::string Quote(std::string_view a_oText) {
     std::string oQuote = "\"";
     std::size_t nPos = 0;
     while (nPos < a_oText.size() && oQuote.size() < MAX_QUOTE_LENGTH) {
-        const char nByte = a_oText[nPos];
-        const std::size_t nLength = CharLength(a_oText.substr(nPos));
-        if (nByte == '"' || nByte == '\\') {
-            oQuote += '\\';
-            oQuote += nByte;
-        } else if (nLength == 1 && nByte >= ' ' && nByte != '<' && nByte != '\x7f') {
-            oQuote += nByte;
-        } else if (nLength > 1) {
-            oQuote.append(a_oText.substr(nPos, nLength));
-        } else {
-            oQuote += fmt::format("\\x{:02x}", static_cast<unsigned char>(nByte));
-        }
-        nPos += std::max<std::size_t>(nLength, 1);
+        const std::string_view oChar =
+            a_oText.substr(nPos, std::max<std::size_t>(CharLength(a_oText.substr(nPos)), 1));
+        oQuote += oChar == "\""   ? "\\\""
+                  : oChar == "\\" ? "\\\\"
+                  : oChar == "\n" ? "\\n"
+                  : oChar == "<"  ? "\\x3c"
+                                  : engine::Printable(oChar);
+        nPos += oChar.size();
     }
     return oQuote + (nPos < a_oText.size() ? "…\"" : "\"");
 }

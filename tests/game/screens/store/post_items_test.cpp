@@ -148,7 +148,7 @@ TEST_F(PostedItems, ANodeThatCannotBeReadIsNamedAndLeftAsItIs) {
         {R"({"Root":{"0":{"m_oNumItems":"70","m_oItemKinds":"0"}}})",
          R"(: its Root is not a list: "{\"Root\")"},
         {"{\"Root\":[\xff<size=99>\n",
-         R"(: it is not JSON, or it nests too deep: "{\"Root\":[\xff\x3csize=99>\x0a")"},
+         R"(: it is not JSON, or it nests too deep: "{\"Root\":[\xff\x3csize=99>\n")"},
         {std::string(100, '[') + std::string(100, ']'), ": it is not JSON, or it nests too deep"},
         {"{\"Root\":\"" + std::string(5000, 'a') + "\"}", "aaaa…\""},
     };
