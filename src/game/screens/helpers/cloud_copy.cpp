@@ -67,6 +67,15 @@ std::optional<STCloudCopy> TryDecode(const std::string& a_oJSONStr) {
     }
 }
 
+// Whoever posts an item may well write its count as a number.
+std::string TextOf(const nlohmann::json& a_oItem, const char* a_oKey) {
+    const auto oField = a_oItem.find(a_oKey);
+    if (oField == a_oItem.end()) {
+        return "";
+    }
+    return oField->is_string() ? oField->get<std::string>() : oField->is_number() ? oField->dump() : "";
+}
+
 }  // namespace
 
 namespace Func {
@@ -99,3 +108,25 @@ bool ApplyCloudCopy(const std::string& a_oJSONStr) {
 }
 
 }  // namespace Func
+
+namespace Extension {
+
+std::vector<STPostItemInfo> ExJSONStrToPostItemInfos(const std::string& a_oSender) {
+    const auto oPost = nlohmann::json::parse(a_oSender, nullptr, /*allow_exceptions=*/false);
+    std::vector<STPostItemInfo> oInfoList;
+    if (!oPost.is_object()) {
+        return oInfoList;
+    }
+    const auto oRoot = oPost.find("Root");
+    if (oRoot != oPost.end() && oRoot->is_array()) {
+        for (const nlohmann::json& oItem : *oRoot) {
+            oInfoList.push_back(oItem.is_object() ? STPostItemInfo{TextOf(oItem, "m_oNumItems"),
+                                                                   TextOf(oItem, "m_oItemType"),
+                                                                   TextOf(oItem, "m_oItemKinds")}
+                                                  : STPostItemInfo{});
+        }
+    }
+    return oInfoList;
+}
+
+}  // namespace Extension

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "foundation/records.h"
 
 namespace Func {
 
@@ -13,3 +16,10 @@ std::string MakeCloudCopy();
 bool ApplyCloudCopy(const std::string& a_oJSONStr);
 
 }  // namespace Func
+
+namespace Extension {
+
+// From {"Root": [...]}, in order; a field that is missing is empty. Any other text gives none.
+std::vector<STPostItemInfo> ExJSONStrToPostItemInfos(const std::string& a_oSender);
+
+}  // namespace Extension

@@ -2,6 +2,7 @@
 
 #include "foundation/callbacks.h"
 #include "foundation/define/services.h"
+#include "foundation/serialization/conversions.h"
 #include "game/screens/helpers/busy.h"
 #include "game/screens/helpers/cloud_copy.h"
 
@@ -86,7 +87,12 @@ void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback) {
     CFirebaseManager::Inst().LoadDB(Factory::MakeUserInfoNodes(), WhileBusy(std::move(a_oCallback)));
 }
 
-void SavePostItemInfos(const std::string& a_oJSONStr, CFirebaseManager::ResultCallback a_oCallback) {
+void SavePostItemInfos(const std::vector<STPostItemInfo>& a_oPostItemInfoList,
+                       CFirebaseManager::ResultCallback a_oCallback) {
+    SavePostItemsNode(CExtension::ExToJSONStr(a_oPostItemInfoList, true), std::move(a_oCallback));
+}
+
+void SavePostItemsNode(const std::string& a_oJSONStr, CFirebaseManager::ResultCallback a_oCallback) {
     CFirebaseManager::Inst().SaveDB(Factory::MakePostItemInfoNodes(), a_oJSONStr,
                                     WhileBusy(std::move(a_oCallback)));
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/cloud_nodes.h"
+#include "foundation/records.h"
 #include "framework/services/facebook_manager.h"
 #include "framework/services/firebase_manager.h"
 
@@ -28,8 +30,10 @@ void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback);
 void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback);
 void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback);
 
-// The items that wait for the player, as the node's JSON text: see post_items.h.
-void SavePostItemInfos(const std::string& a_oJSONStr, CFirebaseManager::ResultCallback a_oCallback);
+// The items that wait for the player, as {"Root": [...]}, or as the node's whole JSON text: see post_items.h.
+void SavePostItemInfos(const std::vector<STPostItemInfo>& a_oPostItemInfoList,
+                       CFirebaseManager::ResultCallback a_oCallback);
+void SavePostItemsNode(const std::string& a_oJSONStr, CFirebaseManager::ResultCallback a_oCallback);
 void LoadPostItemInfos(CFirebaseManager::LoadCallback a_oCallback);
 
 }  // namespace Func

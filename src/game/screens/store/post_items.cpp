@@ -313,7 +313,7 @@ void AcquirePostItems(const std::string& a_oJSONStr, const std::function<void(bo
         return;
     }
     CallAtFrameEnd([stGrant, a_oDone] {
-        SavePostItemInfos(*stGrant.m_oNodeJSONStr,
+        SavePostItemsNode(*stGrant.m_oNodeJSONStr,
                           [bIsGranted = stGrant.m_bIsGranted, a_oDone](CFirebaseManager*, bool a_bIsSuccess) {
                               if (a_bIsSuccess) {
                                   ForgetGrantedPostItems();

@@ -13,6 +13,7 @@
 #include "framework/core/scene_manager.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "game/core/records/user_info_storage.h"
+#include "game/screens/helpers/cloud_copy.h"
 #include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/store/store_popup.h"
 #include "platform/services/local/conditions.h"
@@ -251,6 +252,17 @@ TEST_F(PostedItems, AListOfAnyLengthIsGrantedInOneSaveWithoutAFreeze) {
     // The restore's own, one for all the gifts, and one that forgets them once they have left the cloud.
     EXPECT_EQ(counted.saves, 3);
     EXPECT_LT(longest, std::chrono::milliseconds(250));
+}
+
+// The posted items as records: every element of the list, whatever it holds.
+TEST(PostItemInfos, AreReadFromTheListInOrderAndAnyOtherTextGivesNone) {
+    EXPECT_EQ(
+        Extension::ExJSONStrToPostItemInfos(
+            R"({"Root":[{"m_oNumItems":70,"m_oItemKinds":"GOODS_COINS","new":1},5,{"m_oItemType":"x"}]})"),
+        (std::vector<STPostItemInfo>{{"70", "", "GOODS_COINS"}, {}, {"", "x", ""}}));
+    for (const char* text : {R"({"Root":{}})", "{}", "[1]", "not JSON", ""}) {
+        EXPECT_THAT(Extension::ExJSONStrToPostItemInfos(text), testing::IsEmpty()) << text;
+    }
 }
 
 }  // namespace
