@@ -1,31 +1,20 @@
 // Which resources exist, and where the variants of one for a language lie.
 #pragma once
 
-#include <concepts>
 #include <string>
 #include <string_view>
 
 #include "foundation/values/text.h"
 #include "platform/assets/text_asset.h"
 
-namespace CAccessExtension {
-
-inline bool ExIsValid(const std::shared_ptr<engine::TextAsset>& a_oSender) {
-    return a_oSender && !a_oSender->Bytes().empty();
-}
-
-}  // namespace CAccessExtension
-
 namespace CAccess {
 
-// An empty text counts as missing.
+// An empty text is there too. Were it missing, a language's emptied table would put the player into English
+// in silence; being there, it is refused by name when read.
 template <class T>
 bool IsExistsRes(std::string_view a_oFilePath, bool a_bIsAutoUnload = false) {
     const std::shared_ptr<T> oRes = engine::assets::Load<T>(a_oFilePath);
-    bool bIsExists = oRes != nullptr;
-    if constexpr (std::same_as<T, engine::TextAsset>) {
-        bIsExists = CAccessExtension::ExIsValid(oRes);
-    }
+    const bool bIsExists = oRes != nullptr;
     if (bIsExists && a_bIsAutoUnload) {
         engine::assets::Unload(oRes.get());
     }

@@ -72,7 +72,8 @@ TEST(Text, LocalizedPathsFallBackFromLanguageOrCountryToTheDefault) {
     EXPECT_EQ(oPathFor("Korean", "TH"), "T/Words_Korean");
     EXPECT_EQ(oPathFor("Unknown", "TH"), "T/Words_TH");
     EXPECT_EQ(oPathFor("German", "TH"), "T/Default");
-    EXPECT_EQ(oPathFor("French", "TH"), "T/Default");
+    // Emptied, it is still the language's own, for its reader to refuse.
+    EXPECT_EQ(oPathFor("French", "TH"), "T/Words_French");
 }
 
 constexpr DateTime kMoment = local_days(2024y / 3 / 5) + 7h + 8min + 9s;

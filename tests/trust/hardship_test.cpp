@@ -143,8 +143,9 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
 }
 
 // Whichever the boot chain cannot read or use: a scene, one without its manager or what takes the touches, a
-// template, a table, a configuration asset or text, the services' canvas or a font. The title, where the boot
-// ends, takes no touches when its manager could not build a part.
+// template, a table, a configuration asset or text, the services' canvas or a font; in a Korean or Thai
+// launch, a text to agree to or the language's table. The title, where the boot ends, takes no touches when
+// its manager could not build a part.
 TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) {
     ASSERT_TRUE(EndsWell(StartChild([&] { drive::Driver(options_).Do("until 02.TitleScene"); })));
     std::map<fs::path, std::optional<std::string>> saves;
@@ -166,7 +167,16 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
     constexpr const char* kNoTouches = R"({ "template": "Prefabs/Global/G_SceneFrame", "overrides": {
         "SceneManager": { "components": { "CSubInitSceneManager": {} } },
         "UIsRoot/EventSystem": { "components": { "EventSystem": null } } } })";
-    for (const auto& [file, content] : std::initializer_list<std::pair<const char*, const char*>>{
+    struct Case {
+        const char* file;
+        std::string content;
+        const char* locale = "en_US";
+    };
+    // The app's record keeps the language and the consent of the first launch, which was in English. Without
+    // it, a launch in another language takes that language up and asks for consent.
+    const fs::path app_record = folder_.Path() / kSavesFolder / "CommonAppInfo.bytes";
+    const std::string english_app_record = *engine::ReadFile(app_record);
+    for (const auto& [file, content, locale] : std::initializer_list<Case>{
              {"Scenes/01.SplashScene.json", kBroken},
              {"Scenes/00.InitScene.json", kFrameOnly},
              {"Scenes/00.InitScene.json", kNoTouches},
@@ -180,10 +190,22 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
              {"Prefabs/Global/Sound/G_FXSnd.json", kBroken},
              {"Prefabs/Services/Overlay.json", kBroken},
              {"Prefabs/Services/Overlay.json", kOverlayWithoutRoom},
-             {"Fonts/Faces/Quicksand-Bold.ttf", "not a font"}}) {
+             {"Fonts/Faces/Quicksand-Bold.ttf", "not a font"},
+             {"Datas/AgreeScene/AS_Services_Korean.txt", "", "ko_KR.UTF-8"},
+             {"Datas/AgreeScene/AS_Privacy_Korean.txt", "\x8a\x1c\xf3w", "ko_KR.UTF-8"},
+             {"Tables/Global/StringInfo/G_StrTable_Common_Korean.csv", "", "ko_KR.UTF-8"},
+             {"Tables/Global/StringInfo/G_StrTable_Common_Thai.csv", "", "th_TH.UTF-8"}}) {
         fs::remove_all(assets);
         folder_.Write(fs::path("damaged") / file, content);
-        EXPECT_TRUE(EndsWell(StartChild([&] { LaunchToTheNote(file); }))) << file;
+        if (std::string_view(locale) == "en_US") {
+            engine::WriteFile(app_record, english_app_record);
+        } else {
+            fs::remove(app_record);
+        }
+        EXPECT_TRUE(EndsWell(StartChild([&] {
+            setenv("LC_ALL", locale, true);
+            LaunchToTheNote(file);
+        }))) << file;
         for (const auto& [path, bytes] : saves) {
             EXPECT_EQ(engine::ReadFile(path), bytes) << path << " after " << file;
         }

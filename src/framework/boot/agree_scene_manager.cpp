@@ -3,6 +3,24 @@
 #include "foundation/define/resources.h"
 #include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/config/proj_info_table.h"
+#include "platform/base/utf8.h"
+
+namespace {
+
+// The player must never be asked to agree to a blank or garbled text. One cut between two characters reads as
+// a shorter text, and cannot be told from it.
+std::string TakeConsentText(const std::string& a_oFilePath) {
+    const auto oText = CResManager::Inst().TakeTextAsset(a_oFilePath, ".txt");
+    if (oText->Bytes().find_first_not_of(" \t\r\n") == std::string::npos) {
+        throw engine::Error(oText->FileName() + ": the text is empty");
+    }
+    if (!engine::IsUtf8(oText->Bytes())) {
+        throw engine::Error(oText->FileName() + ": the text is not UTF-8");
+    }
+    return oText->Bytes();
+}
+
+}  // namespace
 
 engine::Routine CAgreeSceneManager::OnStart() {
     co_await WaitStage();
@@ -15,8 +33,8 @@ engine::Routine CAgreeSceneManager::OnStart() {
     if (oStorage.AppInfo().IsAgree() || !oStorage.IsNeedAgree(oStorage.CountryCode())) {
         LoadNextScene();
     } else if (oStorage.CountryCode() == "KR") {
-        ShowNormAgreePopup(CResManager::Inst().TakeText(KCDefine::AS_DATA_P_SERVICES, ".txt"),
-                           CResManager::Inst().TakeText(KCDefine::AS_DATA_P_PRIVACY, ".txt"));
+        ShowNormAgreePopup(TakeConsentText(KCDefine::AS_DATA_P_SERVICES),
+                           TakeConsentText(KCDefine::AS_DATA_P_PRIVACY));
     } else {
         ShowEUAgreePopup(CProjInfoTable::Inst().ServicesURL(), CProjInfoTable::Inst().PrivacyURL());
     }

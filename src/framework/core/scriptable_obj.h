@@ -22,7 +22,7 @@ public:
         if (!oInst) {
             oInst = CResManager::Inst().GetScriptableObj<T>(oFilePath);
             if (!oInst) {
-                engine::assets::FailMissing(oFilePath, ".json");
+                engine::assets::FailMissing(oFilePath, engine::DataAsset::kExtensions);
             }
             oInst->OnCreate();
         }

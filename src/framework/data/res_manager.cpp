@@ -31,7 +31,7 @@ std::shared_ptr<engine::TextAsset> CResManager::TakeTextAsset(const std::string&
     auto oText = FindRes<engine::TextAsset>(a_oKey);
     RemoveRes<engine::TextAsset>(a_oKey, true);
     if (!oText) {
-        throw engine::Error(DescribeMissing(typeid(engine::TextAsset), a_oKey, a_oExtension));
+        throw engine::Error(DescribeMissing(typeid(engine::TextAsset), a_oKey, {&a_oExtension, 1}));
     }
     return oText;
 }
@@ -53,25 +53,26 @@ void CResManager::Reset() {
 }
 
 void CResManager::ReportMissing(std::type_index a_oType, const std::string& a_oKey,
-                                std::string_view a_oExtension) {
+                                std::span<const std::string_view> a_oExtensions) {
     if (m_oReportedMissingSet.emplace(a_oType, a_oKey).second) {
-        engine::Log(engine::LogType::kError, DescribeMissing(a_oType, a_oKey, a_oExtension));
+        engine::Log(engine::LogType::kError, DescribeMissing(a_oType, a_oKey, a_oExtensions));
     }
 }
 
 // A sprite's bare name may stand for a file in any atlas's folder, or for a file of that path.
 std::string CResManager::DescribeMissing(std::type_index a_oType, const std::string& a_oKey,
-                                         std::string_view a_oExtension) const {
+                                         std::span<const std::string_view> a_oExtensions) const {
     if (a_oType != typeid(engine::Sprite) || a_oKey.find('/') != std::string::npos ||
         m_oSpriteAtlasFolderList.empty()) {
-        return CFunc::Format("{0}{1}: there is no such asset", a_oKey, a_oExtension);
+        return engine::assets::DescribeMissing(a_oKey, a_oExtensions);
     }
+    const std::string_view oExtension = engine::Sprite::kExtensions[0];
     std::string oFiles;
     for (const std::string& oFolder : m_oSpriteAtlasFolderList) {
-        oFiles += CFunc::Format("{0}/{1}{2}, ", oFolder, a_oKey, a_oExtension);
+        oFiles += CFunc::Format("{0}/{1}{2}, ", oFolder, a_oKey, oExtension);
     }
     return CFunc::Format("{0}: no atlas holds this picture, and there is no {1}or {0}{2}", a_oKey, oFiles,
-                         a_oExtension);
+                         oExtension);
 }
 
 CResManager::Res CResManager::DoGetRes(std::type_index a_oType, const std::string& a_oKey,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -29,7 +30,7 @@ public:
         const bool bIsCached = m_oResDictContainer[typeid(T)].contains(a_oKey);
         auto oRes = FindRes<T>(a_oKey, a_bIsAutoCreate);
         if (!oRes && !bIsCached) {
-            ReportMissing(typeid(T), a_oKey, FileExtension<T>());
+            ReportMissing(typeid(T), a_oKey, Extensions<T>());
         }
         return oRes;
     }
@@ -39,7 +40,7 @@ public:
     std::shared_ptr<T> RequireRes(const std::string& a_oKey) {
         auto oRes = FindRes<T>(a_oKey);
         if (!oRes) {
-            throw engine::Error(DescribeMissing(typeid(T), a_oKey, FileExtension<T>()));
+            throw engine::Error(DescribeMissing(typeid(T), a_oKey, Extensions<T>()));
         }
         return oRes;
     }
@@ -48,9 +49,6 @@ public:
     // an error that names it, with the extension that its reader expects.
     std::shared_ptr<engine::TextAsset> TakeTextAsset(const std::string& a_oKey,
                                                      std::string_view a_oExtension);
-    std::string TakeText(const std::string& a_oKey, std::string_view a_oExtension) {
-        return TakeTextAsset(a_oKey, a_oExtension)->Bytes();
-    }
 
     // A T with the fields of that configuration asset, or null for the caller to name.
     template <class T>
@@ -108,13 +106,13 @@ public:
     void Reset();
 
 private:
-    // The file's extension, where a kind of asset has only one.
+    // What a key is looked for with; none for a kind that is not read from files.
     template <class T>
-    static constexpr std::string_view FileExtension() {
+    static constexpr std::span<const std::string_view> Extensions() {
         if constexpr (requires { std::size(T::kExtensions); }) {
-            return std::size(T::kExtensions) == 1 ? T::kExtensions[0] : "";
+            return T::kExtensions;
         }
-        return "";
+        return {};
     }
 
     // GetRes without a word about a miss.
@@ -123,9 +121,10 @@ private:
         return std::static_pointer_cast<T>(DoGetRes(typeid(T), a_oKey, a_bIsAutoCreate));
     }
 
-    void ReportMissing(std::type_index a_oType, const std::string& a_oKey, std::string_view a_oExtension);
+    void ReportMissing(std::type_index a_oType, const std::string& a_oKey,
+                       std::span<const std::string_view> a_oExtensions);
     std::string DescribeMissing(std::type_index a_oType, const std::string& a_oKey,
-                                std::string_view a_oExtension) const;
+                                std::span<const std::string_view> a_oExtensions) const;
 
     Res DoGetRes(std::type_index a_oType, const std::string& a_oKey, bool a_bIsAutoCreate);
     void DoAddRes(std::type_index a_oType, const std::string& a_oKey, Res a_oRes, bool a_bIsReplace);

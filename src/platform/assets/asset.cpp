@@ -35,8 +35,20 @@ void Cache(std::type_index kind, const std::shared_ptr<Asset>& asset) {
     PerRun<Shelf>().assets.try_emplace({kind, asset->Path()}, asset);
 }
 
-void FailMissing(std::string_view path, std::string_view extension) {
-    throw Error(fmt::format("{}{}: there is no such asset", path, extension));
+std::string DescribeMissing(std::string_view path, std::span<const std::string_view> extensions) {
+    if (extensions.size() < 2) {
+        return fmt::format("{}{}: there is no such asset", path, extensions.empty() ? "" : extensions[0]);
+    }
+    std::string files = fmt::format("{}{}", path, extensions[0]);
+    for (std::size_t i = 1; i < extensions.size(); ++i) {
+        const char* separator = i + 1 < extensions.size() ? ", " : extensions.size() > 2 ? ", or " : " or ";
+        files += fmt::format("{}{}{}", separator, path, extensions[i]);
+    }
+    return fmt::format("{}: there is no {}", path, files);
+}
+
+void FailMissing(std::string_view path, std::span<const std::string_view> extensions) {
+    throw Error(DescribeMissing(path, extensions));
 }
 
 void Unload(const Asset* asset) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -33,7 +34,10 @@ namespace assets {
 
 std::shared_ptr<Asset> FindCached(std::type_index kind, std::string_view path);
 void Cache(std::type_index kind, const std::shared_ptr<Asset>& asset);
-[[noreturn]] void FailMissing(std::string_view path, std::string_view extension);
+// Names the file by what was looked for: "Sounds/G_Clear.wav: there is no such asset", or, for a kind of
+// several extensions, "Fonts/Faces/Loma: there is no Fonts/Faces/Loma.ttf or Fonts/Faces/Loma.otf".
+std::string DescribeMissing(std::string_view path, std::span<const std::string_view> extensions);
+[[noreturn]] void FailMissing(std::string_view path, std::span<const std::string_view> extensions);
 
 // Null when there is no such resource.
 template <class T>
@@ -55,7 +59,7 @@ template <class T>
 std::shared_ptr<T> Require(std::string_view path) {
     auto asset = Load<T>(path);
     if (!asset) {
-        FailMissing(path, T::kExtensions[0]);
+        FailMissing(path, T::kExtensions);
     }
     return asset;
 }

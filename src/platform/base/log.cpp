@@ -5,6 +5,7 @@
 #include "platform/base/error.h"
 #include "platform/base/lasting.h"
 #include "platform/base/threads.h"
+#include "platform/base/utf8.h"
 
 namespace engine {
 namespace {
@@ -38,14 +39,14 @@ Event<const std::string&, const std::string&, LogType>& LogEvent() {
 }
 
 void Log(LogType type, std::string_view message) {
-    Raise(std::string(message), type >= LogType::kError ? StackTrace().Text() : "", type);
+    Raise(Printable(message), type >= LogType::kError ? StackTrace().Text() : "", type);
 }
 
 void LogCurrentException() noexcept {
     try {
         throw;
     } catch (const Error& error) {
-        Raise(error.what(), error.Trace().Text(), LogType::kException);
+        Raise(Printable(error.what()), error.Trace().Text(), LogType::kException);
     } catch (const std::exception& error) {
         Log(LogType::kException, error.what());
     } catch (...) {

@@ -14,8 +14,9 @@ enum class LogType { kMessage, kWarning, kError, kAssert, kException };
 // "Log", "Warning", "Error", "Assert" or "Exception".
 const char* NameOf(LogType type);
 
-// Raised on the main thread for every entry: (message, stack trace, type). What a listener itself logs or
-// throws is not raised again.
+// Raised on the main thread for every entry: (message, stack trace, type). The message is printable text
+// (`Printable`), whatever bytes of a file it quotes, so the log file, standard error and the note on screen
+// all get text. What a listener itself logs or throws is not raised again.
 Event<const std::string&, const std::string&, LogType>& LogEvent();
 
 // May be called from any thread.

@@ -27,6 +27,15 @@ std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at, std::size_t si
     return number;
 }
 
+// A font file begins with the kind of its outlines, TrueType or CFF. Anything else may end anywhere, so it is
+// named as no font rather than as one cut short.
+void RejectNoFont(std::string_view bytes, const std::string& file_name) {
+    const std::string_view kind = bytes.substr(0, 4);
+    if (kind != std::string_view("\0\1\0\0", 4) && kind != "true" && kind != "OTTO") {
+        throw Error(file_name + ": this is not a font");
+    }
+}
+
 // The font loader opens a file cut short, and its glyphs beyond the cut go missing one by one as they are
 // drawn. The table directory tells where each table ends.
 void RejectCutShort(std::string_view bytes, const std::string& file_name) {
@@ -60,6 +69,7 @@ Face::Face(std::string path, resources::File file)
 Face::Opened Face::Open(const std::string& file_name) const {
     // Never shut down, since a static may hold a font until the process ends.
     static const bool is_ready = TTF_Init() == 0;
+    RejectNoFont(bytes_, file_name);
     RejectCutShort(bytes_, file_name);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     Opened font(is_ready ? TTF_OpenFontRW(stream, 1, kMeasuringSize) : nullptr, TTF_CloseFont);

@@ -2,13 +2,17 @@
 
 #include "foundation/define/file_paths.h"
 #include "foundation/serialization/files.h"
+#include "foundation/values/format.h"
 #include "framework/data/log_manager.h"
+#include "platform/base/contain.h"
+#include "platform/base/error.h"
 #include "platform/storage/disk.h"
 #include "support/engine_test.h"
 
 namespace {
 
 using engine::LogType;
+using namespace std::string_literals;
 using LogTest = test::EngineTest;
 
 std::string ReadLog() {
@@ -27,6 +31,29 @@ TEST_F(LogTest, ErrorsFollowTheLastLaunchsTextAndWarningsAreLeftOut) {
                                "earlier\n\\[[0-9/: ]+\\]\nLogType: Assert\nCondition: first \\{0\\}\n"
                                "StackTrace:\nhere\n={30}\n\n\\[.*Error\nCondition: second\n.*={30}\n\n"));
     TakeErrors();
+}
+
+// Each byte that is not text is written as "\x8a", so every listener, the log file among them, gets text.
+TEST_F(LogTest, AnEntryIsTextWhateverBytesItsMessageQuotes) {
+    const struct {
+        std::string m_oMessage;
+        const char* m_oText;
+    } stCases[] = {
+        {"its table \"v$\x8aQ\"", "its table \"v$\\x8aQ\""},
+        {"가자 Go\n\tนะ", "가자 Go\n\tนะ"},
+        {"cut \xea\xb0", "cut \\xea\\xb0"},
+        {"overlong \xc0\xaf, surrogate \xed\xa0\x80, past the last \xf4\x90\x80\x80",
+         "overlong \\xc0\\xaf, surrogate \\xed\\xa0\\x80, past the last \\xf4\\x90\\x80\\x80"},
+        {"nul \0, escape \x1b[2J, return \r"s, "nul \\x00, escape \\x1b[2J, return \\x0d"},
+    };
+    CLogManager::Create();
+    for (const auto& stCase : stCases) {
+        engine::Log(LogType::kError, stCase.m_oMessage);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(stCase.m_oText));
+        EXPECT_THAT(ReadLog(), testing::HasSubstr(CFunc::Format("Condition: {0}\n", stCase.m_oText)));
+    }
+    engine::Contain([] { throw engine::Error("thrown \xff"); });
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("thrown \\xff"));
 }
 
 TEST_F(LogTest, AFailedWriteIsNotLoggedAndLosesNoEntry) {

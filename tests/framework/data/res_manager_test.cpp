@@ -26,7 +26,9 @@ TEST_F(ResManagerTest, AMissingAssetIsLoggedOnceByItsFile) {
     EXPECT_THAT(
         TakeErrors(),
         ElementsAre("Images/NoSuch.svg: there is no such asset", "Sounds/NoSuch.wav: there is no such asset",
-                    "Fonts/NoSuch.json: there is no such asset", "Tables/NoSuch: there is no such asset"));
+                    "Fonts/NoSuch.json: there is no such asset",
+                    "Tables/NoSuch: there is no Tables/NoSuch.txt, Tables/NoSuch.csv, Tables/NoSuch.json, or "
+                    "Tables/NoSuch.bytes"));
 }
 
 // A sprite is asked for by its name, which stands for a file in the folder of any atlas.

@@ -1,4 +1,5 @@
-// A picture, sound or font that lost its end is refused, by its file, rather than drawn or played in part.
+// A picture, sound or font that lost its end is refused, by its file, rather than drawn or played in part;
+// and a file that is no font at all is not taken for one cut short.
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio_source.h"
@@ -37,6 +38,19 @@ TEST_F(CutShort, AFileThatLostItsEndIsRefusedByName) {
         AddAsset(path + extension, whole.substr(0, whole.size() / 2));
         EXPECT_THAT([&] { load(path); },
                     testing::ThrowsMessage<Error>(testing::StartsWith(path + extension + ": " + problem)));
+    }
+}
+
+TEST_F(CutShort, AFileThatIsNoFontIsNamedSo) {
+    for (const auto& [name, content] : std::initializer_list<std::pair<const char*, std::string_view>>{
+             {"Fonts/Faces/Quicksand-Bold.ttf",
+              "v$\x8aQ noise in place of the font, long enough for a directory"},
+             {"Fonts/Faces/Loma.otf", "not a font"},
+             {"Fonts/Faces/NanumGothic.ttf", ""}}) {
+        AddAsset(name, content);
+        const std::string path(name, std::string_view(name).rfind('.'));
+        EXPECT_THAT([&] { Load<Face>(path); },
+                    testing::ThrowsMessage<Error>(std::string(name) + ": this is not a font"));
     }
 }
 

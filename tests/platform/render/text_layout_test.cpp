@@ -62,6 +62,10 @@ TEST_F(TextLayoutTest, AFaceThatCannotBeReadIsNamedAndOnlyAFallbackIsDoneWithout
     EXPECT_THAT([] { assets::Require<Font>("Fonts/Broken"); },
                 testing::ThrowsMessage<Error>(
                     testing::StartsWith("Fonts/Broken.json: faces[0]: Fonts/Faces/Broken")));
+    AddAsset("Fonts/Lost.json", R"({"faces": ["Fonts/Faces/Lost"]})");
+    EXPECT_THAT([] { assets::Require<Font>("Fonts/Lost"); },
+                testing::ThrowsMessage<Error>("Fonts/Lost.json: faces[0]: Fonts/Faces/Lost: there is no "
+                                              "Fonts/Faces/Lost.ttf or Fonts/Faces/Lost.otf"));
 
     AddAsset("Fonts/Fallback.json", R"({"faces": ["Fonts/Faces/Quicksand-Medium", "Fonts/Faces/Broken"]})");
     const auto font = assets::Require<Font>("Fonts/Fallback");
