@@ -127,6 +127,15 @@ bool IsVariant(const fs::path& file, const fs::path& assets) {
     });
 }
 
+// Whether the game can tell that the file lost what it held. A language's variant that is missing falls back,
+// and a text cut between two characters cannot be told from a shorter text.
+bool IsTellable(const fs::path& file, const Damage& damage, const fs::path& assets) {
+    const bool falls_back = damage.kind == "missing" && IsVariant(file, assets);
+    const bool looks_whole = KindOf(file) == "text" && damage.kind == "cut in half" &&
+                             FindNonUtf8(*damage.content) == std::string::npos;
+    return damage.is_loss && !falls_back && !looks_whole;
+}
+
 // The launch's standard output and error go to `file`, for its parent to read.
 void WriteOutputTo(const fs::path& file) {
     std::fflush(nullptr);
@@ -416,8 +425,7 @@ TEST_F(DamagedAssets, AreNamedAndNeverCrashTheGameOrTouchTheSaves) {
         const std::string output = *engine::ReadFile(output_);
         std::fwrite(output.data(), 1, output.size(), stdout);
         ExpectUtf8(output, "what the launch wrote");
-        const bool falls_back = damage.kind == "missing" && IsVariant(file, assets_);
-        if (damage.is_loss && !falls_back && outcome->looked_for_file) {
+        if (IsTellable(file, damage, assets_) && outcome->looked_for_file) {
             EXPECT_GT(outcome->errors_named, 0) << "the game looked for the file and never named its loss";
             ++figures["lost files that the game looked for, and named: " + KindOf(file)];
             ++figures[fmt::format("lost files that the game looked for, and named, in {}", locale)];
