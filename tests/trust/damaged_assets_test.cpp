@@ -327,6 +327,10 @@ protected:
         Player player(driver, dice_, script_);
         try {
             outcome.ended_at_note = Boot(driver, player, notice);
+            if (!outcome.ended_at_note) {
+                // So that the script replays the launch.
+                script_ << "until 02.TitleScene\n";
+            }
             if (const auto level = LevelIn(file); level && !outcome.ended_at_note) {
                 player.Open(level->chapter, level->stage, level->level);
             }
