@@ -212,6 +212,33 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
     }
 }
 
+// The consent comes before the title. A note about what the game does without there closes as it does after
+// the title, and the consent can be given: a face that the Korean text tries on its way to the Korean one, or
+// the sound of the popup.
+TEST_F(Hardship, ANoteAboutWhatTheGameDoesWithoutClosesOverTheConsent) {
+    setenv("LC_ALL", "ko_KR.UTF-8", true);
+    for (const char* file : {"Fonts/Faces/Loma.otf", "Sounds/Global/G_PopupShow.wav"}) {
+        fs::remove_all(folder_.Path() / "assets");
+        fs::remove_all(options_.device.data_dir);
+        // Neither a font nor a whole sound.
+        folder_.Write(fs::path("assets") / file, "RIFF");
+        EXPECT_TRUE(EndsWell(StartChild([&] {
+            engine::ErrorNotice notice(app::IsPlayable);
+            drive::Driver driver(options_);
+            driver.Do("until AgreePopup");
+            driver.Host().Collect();
+            EXPECT_THAT(notice.Message(), HasSubstr(file));
+            notice.Dismiss();
+            driver.Do("expect app running");
+            driver.Do("press ServicesUIs/AgreeBtn");
+            driver.Do("press PrivacyUIs/AgreeBtn");
+            driver.Do("until 02.TitleScene");
+            driver.Do(std::string("expect error ") + file);
+            driver.Do("expect clean");
+        }))) << file;
+    }
+}
+
 // Whichever is missing: no crash, and if the player is held up, a note that names it.
 TEST_F(Hardship, AMissingAssetIsNamedOrDoneWithout) {
     const fs::path assets = folder_.Path() / "assets";

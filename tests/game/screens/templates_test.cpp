@@ -43,6 +43,7 @@ TEST_F(Templates, ThatLackAPartWhichTheirCodeNeedsAreNamed) {
         {"Prefabs/Global/Popup/G_RewardAcquirePopup", "/components/CRewardAcquirePopup/bottomMenuUIs"},
         {"Prefabs/Global/Popup/G_SaleCoinsPopup", "/components/CSaleCoinsPopup/fullUIs"},
         {"Prefabs/AgreeScene/AS_PortraitAgreePopup", "/components/CAgreePopup/euUIs"},
+        {"Scenes/03.GameScene", "/overrides/SceneManager/components/CSubGameSceneManager/blindUIsBtnList"},
     };
     for (const auto& [path, field] : cases) {
         const auto file = test::SourceDir() / "assets" / (std::string(path) + ".json");

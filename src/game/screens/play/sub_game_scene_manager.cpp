@@ -39,7 +39,8 @@ void CSubGameSceneManager::Read(engine::Fields& a_oFields) {
     a_oFields.ReadRequired("timeLimitUIs", m_oTimeLimitUIs);
     a_oFields.ReadRequired("topMenuUIs", m_oTopMenuUIs);
     a_oFields.ReadRequired("bottomMenuUIs", m_oBottomMenuUIs);
-    a_oFields.Read("blindUIsBtnList", m_oBlindUIsBtnList);
+    // Without them the pause menu could be opened and never left, nor the level.
+    a_oFields.ReadRequired("blindUIsBtnList", m_oBlindUIsBtnList);
 }
 
 void CSubGameSceneManager::OnCreate() {
