@@ -143,7 +143,7 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
 }
 
 // Whichever the boot chain cannot read or use: a scene, one without its manager or what takes the touches, a
-// template, a table, a configuration asset or text, the services' canvas or a font; in a Korean or Thai
+// template, a table, a configuration asset or text, or the services' canvas; in a Korean or Thai
 // launch, a text to agree to or the language's table. The title, where the boot ends, takes no touches when
 // its manager could not build a part.
 TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) {
@@ -190,7 +190,6 @@ TEST_F(Hardship, ADamagedAssetAtTheStartIsNamedAndKeepsTheSavesAndTheNoteQuits) 
              {"Prefabs/Global/Sound/G_FXSnd.json", kBroken},
              {"Prefabs/Services/Overlay.json", kBroken},
              {"Prefabs/Services/Overlay.json", kOverlayWithoutRoom},
-             {"Fonts/Faces/Quicksand-Bold.ttf", "not a font"},
              {"Datas/AgreeScene/AS_Services_Korean.txt", "", "ko_KR.UTF-8"},
              {"Datas/AgreeScene/AS_Privacy_Korean.txt", "\x8a\x1c\xf3w", "ko_KR.UTF-8"},
              {"Tables/Global/StringInfo/G_StrTable_Common_Korean.csv", "", "ko_KR.UTF-8"},
@@ -280,8 +279,8 @@ TEST_F(Hardship, AMissingAssetIsNamedOrDoneWithout) {
     Figure("assets taken away", rounds);
 }
 
-// Each is named where the game needs it, and the game goes on as it can: a board without dots, a silent
-// clear, and a boot that stops at its note.
+// Each is named where the game needs it, and the game goes on as it can: texts in a stand-in face, a board
+// without dots, a silent clear, and a boot that stops at its note.
 TEST_F(Hardship, WhatTheGameNeedsAndCannotFindIsNamed) {
     const fs::path assets = folder_.Path() / "assets";
     fs::copy(options_.device.asset_dirs.back(), assets, fs::copy_options::recursive);
@@ -298,6 +297,16 @@ TEST_F(Hardship, WhatTheGameNeedsAndCannotFindIsNamed) {
          std::nullopt,
          {"until 02.TitleScene", "play 1 1 1", "solve", "until ResultPopup",
           "expect error Sounds/Global/G_Clear.wav: there is no such asset"}},
+        // The next face stands in for a font's first one, named once.
+        {"Fonts/Faces/Quicksand-Medium.ttf",
+         "not a font",
+         {"until 02.TitleScene", "play 1 1 1", "wait 1",
+          "expect error G_Font.json: faces[0]: Fonts/Faces/Quicksand-Medium.ttf: this is not a font"}},
+        {"Fonts/Faces/Quicksand-Bold.ttf",
+         "not a font",
+         {"until 02.TitleScene", "expect text PlayBtn Play",
+          "expect error G_BoldFont.json: faces[0]: Fonts/Faces/Quicksand-Bold.ttf: this is not a font",
+          "expect error G_ThaiFont.json: faces[0]: Fonts/Faces/Quicksand-Bold.ttf: this is not a font"}},
         {"Tables/Global/StringInfo/G_StrTable_Common.csv",
          "",
          {"wait 10", "expect error Tables/Global/StringInfo/G_StrTable_Common.csv: the table is empty"}},

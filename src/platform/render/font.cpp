@@ -6,6 +6,7 @@
 #include "platform/assets/fields.h"
 #include "platform/base/contain.h"
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/render/face.h"
 
 namespace engine {
@@ -17,7 +18,26 @@ Font::Font(std::string path, const resources::File& file) : Asset(std::move(path
             fields.Fail("expected a list of \"faces\"");
         }
     });
-    faces_.push_back(LoadFace(0));
+    LoadFirstFace();
+}
+
+// Were the font refused for its first face, no text could be drawn, the note that names the face among them.
+void Font::LoadFirstFace() {
+    std::vector<std::string> errors;
+    for (std::size_t i = 0; i < face_paths_.size() && !first_face_; ++i) {
+        try {
+            first_face_ = faces_.emplace_back(LoadFace(i));
+        } catch (const Error& error) {
+            faces_.emplace_back();
+            errors.emplace_back(error.what());
+        }
+    }
+    if (!first_face_) {
+        throw Error(errors.front());
+    }
+    for (const std::string& error : errors) {
+        Log(LogType::kError, error);
+    }
 }
 
 std::shared_ptr<Face> Font::FaceFor(char32_t character) {
@@ -31,7 +51,7 @@ std::shared_ptr<Face> Font::FaceFor(char32_t character) {
             return faces_[i];
         }
     }
-    return faces_.front();
+    return first_face_;
 }
 
 std::shared_ptr<Face> Font::LoadFace(std::size_t index) const {

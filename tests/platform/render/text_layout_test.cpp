@@ -55,7 +55,7 @@ TEST_F(TextLayoutTest, LinesBreakBetweenWordsElseBetweenLetters) {
     }
 }
 
-// Every text needs the first face, so it is read with the font. A fallback is read when a letter needs it.
+// Every text needs a first face, so it is read with the font. A fallback is read when a letter needs it.
 TEST_F(TextLayoutTest, AFaceThatCannotBeReadIsNamedAndOnlyAFallbackIsDoneWithout) {
     AddAsset("Fonts/Faces/Broken.ttf", "not a font");
     AddAsset("Fonts/Broken.json", R"({"faces": ["Fonts/Faces/Broken"]})");
@@ -74,6 +74,12 @@ TEST_F(TextLayoutTest, AFaceThatCannotBeReadIsNamedAndOnlyAFallbackIsDoneWithout
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(
                                   testing::StartsWith("Fonts/Fallback.json: faces[1]: Fonts/Faces/Broken")));
+
+    // Without its first face, the next that can be read stands in, so that the error can still be shown.
+    AddAsset("Fonts/Stand-in.json", R"({"faces": ["Fonts/Faces/Broken", "Fonts/Faces/Quicksand-Medium"]})");
+    EXPECT_EQ(Describe(TextLayout("Go", {.font = assets::Require<Font>("Fonts/Stand-in")})), "Go");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::StartsWith("Fonts/Stand-in.json: faces[0]: Fonts/Faces/Broken")));
 }
 
 }  // namespace
