@@ -2,6 +2,7 @@
 
 #include "framework/data/tables/str_table.h"
 #include "framework/data/tables/val_table.h"
+#include "game/screens/helpers/access.h"
 #include "platform/base/error.h"
 #include "support/app/scene_test.h"
 
@@ -40,6 +41,26 @@ TEST_F(TablesTest, ATextKeyThatNoTableHoldsShowsItselfAndIsLoggedOnce) {
         EXPECT_EQ(CStrTable::Inst().GetStr(""), "");
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("NO_SUCH_TEXT: no string table")));
+}
+
+// A damaged format text is named with the table that gave it, the last of those loaded over each other.
+TEST_F(TablesTest, AFormatTextThatCannotBeFilledIsNamedWithItsTable) {
+    AddAsset("Tables/T.csv", "ID,Str,Replace\nFMT,Filled {0}%,0\nBROKEN,Filled {\xdb}%,0");
+    AddAsset("Tables/T_Korean.csv", "ID,Str,Replace\nFMT,{1} 채움,1");
+    CStrTable::Inst().LoadStrsFromRes("Tables/T");
+    EXPECT_EQ(Access::FormatStr("FMT", 5), "Filled 5%");
+    CStrTable::Inst().LoadStrsFromRes("Tables/T_Korean");
+    const struct {
+        const char* m_oKey;
+        const char* m_oError;
+    } stCases[] = {
+        {"BROKEN", "Tables/T.csv: the text of BROKEN: cannot fill the format"},
+        {"FMT", "Tables/T_Korean.csv: the text of FMT: cannot fill the format"},
+    };
+    for (const auto& stCase : stCases) {
+        EXPECT_THAT([&] { Access::FormatStr(stCase.m_oKey, 5); },
+                    testing::ThrowsMessage<engine::Error>(testing::StartsWith(stCase.m_oError)));
+    }
 }
 
 }  // namespace

@@ -20,28 +20,37 @@ void CStrTable::AddStr(const std::string& a_oKey, std::string a_oStr, bool a_bIs
     CExtension::ExAddVal(m_oStrDict, a_oKey, std::move(a_oStr), a_bIsReplace);
 }
 
+std::string CStrTable::GetStrFile(const std::string& a_oKey) const {
+    return CAccessExtension::ExGetVal(m_oStrFileDict, a_oKey, "");
+}
+
 void CStrTable::RemoveStr(const std::string& a_oKey) {
     m_oStrDict.erase(a_oKey);
+    m_oStrFileDict.erase(a_oKey);
 }
 
 void CStrTable::Reset() {
     m_oStrDict.clear();
+    m_oStrFileDict.clear();
 }
 
 const CStrTable::StrDict& CStrTable::LoadStrs(const std::string& a_oFilePath) {
-    CFunc::ReadTable(a_oFilePath, std::bind_front(&CStrTable::DoLoadStrs, this));
+    CFunc::ReadTable(a_oFilePath, std::bind_front(&CStrTable::DoLoadStrs, this, a_oFilePath));
     return m_oStrDict;
 }
 
 const CStrTable::StrDict& CStrTable::LoadStrsFromRes(const std::string& a_oFilePath) {
-    CFunc::ReadTableFromRes(a_oFilePath, std::bind_front(&CStrTable::DoLoadStrs, this));
+    CFunc::ReadTableFromRes(a_oFilePath, std::bind_front(&CStrTable::DoLoadStrs, this, a_oFilePath + ".csv"));
     return m_oStrDict;
 }
 
-void CStrTable::DoLoadStrs(std::string_view a_oCSVStr) {
+void CStrTable::DoLoadStrs(const std::string& a_oFilePath, std::string_view a_oCSVStr) {
     CFunc::RequireColumns(a_oCSVStr, {"ID", "Str", "Replace"});
     for (const CSVParser::Row& oCells : CSVParser::Parse(a_oCSVStr)) {
         const CTableRow oRow(oCells);
+        if (oRow.IsReplace() || !m_oStrDict.contains(oRow.ID())) {
+            m_oStrFileDict[oRow.ID()] = a_oFilePath;
+        }
         AddStr(oRow.ID(), oRow.GetStr("Str"), oRow.IsReplace());
     }
 }

@@ -21,6 +21,8 @@ public:
     // error, once for each key.
     std::string GetStr(const std::string& a_oKey) const;
     void AddStr(const std::string& a_oKey, std::string a_oStr, bool a_bIsReplace = false);
+    // The file that gave the key its text, for an error about that text; empty when none did.
+    std::string GetStrFile(const std::string& a_oKey) const;
     void RemoveStr(const std::string& a_oKey);
 
     // The names of enum members stay.
@@ -53,11 +55,12 @@ public:
 private:
     using EnumKey = std::pair<std::type_index, int>;
 
-    void DoLoadStrs(std::string_view a_oCSVStr);
+    void DoLoadStrs(const std::string& a_oFilePath, std::string_view a_oCSVStr);
     std::string DoGetEnumStr(const EnumKey& a_stKey) const;
     void DoAddEnumStr(const EnumKey& a_stKey, std::string a_oStr, bool a_bIsReplace);
 
     StrDict m_oStrDict;
+    StrDict m_oStrFileDict;
     std::map<EnumKey, std::string> m_oEnumStrDict;
     mutable std::set<std::string, std::less<>> m_oReportedMissingKeySet;
 };

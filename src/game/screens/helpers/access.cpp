@@ -32,6 +32,12 @@ std::optional<engine::Product> GetProduct(int a_nID) {
     return CPurchaseManager::Inst().GetProduct(CProductInfoTable::Inst().GetProductInfo(a_nID).m_oID);
 }
 
+void FailFormatStr(const std::string& a_oKey, const engine::Error& a_oError) {
+    const std::string oFile = CStrTable::Inst().GetStrFile(a_oKey);
+    throw engine::Error((oFile.empty() ? "" : oFile + ": ") + "the text of " + a_oKey + ": " +
+                        a_oError.what());
+}
+
 std::string GetPriceStr(int a_nID) {
     const auto oProduct = GetProduct(a_nID);
     return oProduct ? CAccess::GetPriceStr(*oProduct) : "";

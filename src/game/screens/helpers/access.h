@@ -8,6 +8,7 @@
 #include "framework/data/tables/str_table.h"
 #include "game/core/records/define/episode_enums.h"
 #include "game/core/records/define/goods_enums.h"
+#include "platform/base/error.h"
 #include "platform/services/product.h"
 
 namespace Access {
@@ -24,10 +25,17 @@ std::string GetPriceStr(int a_nID);
 engine::Color GetScrollerCellViewColor(EStageKinds a_eKinds);
 std::string GetTutorialMsg(ETutorialKinds a_eKinds, int a_nIdx);
 
+// Names the table whose text of that key is no format for what is filled in, and throws.
+[[noreturn]] void FailFormatStr(const std::string& a_oKey, const engine::Error& a_oError);
+
 // The string table's format text of that key, filled in.
 template <class... TArgs>
 std::string FormatStr(const std::string& a_oKey, const TArgs&... a_tArgs) {
-    return CFunc::Format(CStrTable::Inst().GetStr(a_oKey), a_tArgs...);
+    try {
+        return CFunc::Format(CStrTable::Inst().GetStr(a_oKey), a_tArgs...);
+    } catch (const engine::Error& oError) {
+        FailFormatStr(a_oKey, oError);
+    }
 }
 
 }  // namespace Access
