@@ -41,9 +41,13 @@ TEST(Text, NumbersAreReadWholeOrNotAtAll) {
     EXPECT_EQ(ExToTryIntVal("-2147483648"), std::numeric_limits<int>::min());
     EXPECT_EQ(ExToTryFltVal("1,234,567.5"), 1234567.5f);
     EXPECT_EQ(ExToTryFltVal("-.5e1"), -5.0f);
+    EXPECT_EQ(ExToTryWholeVal("-2147483649"), -2147483649);
 
     for (const char* oText : {"", " ", "2147483648", "1.0", "1x", "+-1"}) {
         EXPECT_EQ(ExToTryIntVal(oText), std::nullopt) << oText;
+    }
+    for (const char* oText : {"", " 7", "+7", "7 ", "1e3", "0x10"}) {
+        EXPECT_EQ(ExToTryWholeVal(oText), std::nullopt) << oText;
     }
     for (const char* oText : {"", "1,5", ",100", "nan", "inf", "1e99", "1.2.3"}) {
         EXPECT_EQ(ExToTryFltVal(oText), std::nullopt) << oText;

@@ -92,6 +92,10 @@ std::optional<int> ExToTryIntVal(std::string_view a_oSender) {
     return ParseWhole<int>(TrimNumber(a_oSender));
 }
 
+std::optional<std::int64_t> ExToTryWholeVal(std::string_view a_oSender) {
+    return ParseWhole<std::int64_t>(a_oSender);
+}
+
 std::optional<float> ExToTryFltVal(std::string_view a_oSender) {
     const auto oVal = ParseWhole<float>(RemoveThousandsCommas(TrimNumber(a_oSender)));
     return oVal && std::isfinite(*oVal) ? oVal : std::nullopt;

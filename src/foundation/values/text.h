@@ -1,6 +1,7 @@
 // Text is read the same way in every locale.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,5 +36,7 @@ std::string ExToUpper(std::string_view a_oSender);
 // point and may have "," between its thousands.
 std::optional<int> ExToTryIntVal(std::string_view a_oSender);
 std::optional<float> ExToTryFltVal(std::string_view a_oSender);
+// Decimal digits with an optional minus and nothing around them, as the game itself writes a whole number.
+std::optional<std::int64_t> ExToTryWholeVal(std::string_view a_oSender);
 
 }  // namespace CExtension

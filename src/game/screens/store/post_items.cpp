@@ -1,6 +1,5 @@
 #include "game/screens/store/post_items.h"
 
-#include <charconv>
 #include <climits>
 #include <unordered_map>
 #include <variant>
@@ -10,6 +9,7 @@
 
 #include "foundation/named_enum.h"
 #include "foundation/values/format.h"
+#include "foundation/values/text.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "game/core/records/item_info.h"
 #include "game/core/records/user_info_storage.h"
@@ -61,52 +61,39 @@ TJson Parse(std::string_view a_oText) {
                               : TJson::parse(a_oText, nullptr, /*allow_exceptions=*/false);
 }
 
-// The length of the UTF-8 character at the start, or 0 when none begins there.
-std::size_t CharLength(std::string_view a_oText) {
-    for (std::size_t nLength = 1; nLength <= std::min<std::size_t>(a_oText.size(), 4); ++nLength) {
-        if (engine::IsUtf8(a_oText.substr(0, nLength))) {
-            return nLength;
-        }
+// Cut at a character's start, so that what is left stays UTF-8.
+std::string CutShort(std::string a_oText) {
+    if (a_oText.size() <= MAX_QUOTE_LENGTH) {
+        return a_oText;
     }
-    return 0;
+    std::size_t nEnd = MAX_QUOTE_LENGTH;
+    while (nEnd > 0 && (static_cast<unsigned char>(a_oText[nEnd]) & 0xC0) == 0x80) {
+        --nEnd;
+    }
+    return a_oText.substr(0, nEnd) + "…";
 }
 
-// Any bytes, on one line and cut short; what is no UTF-8 text is escaped as engine::Printable does. A '<' is
+// Any bytes, quoted on one line and cut short; what is no UTF-8 text is escaped as the log does. A '<' is
 // escaped too, so that the note on the screen takes none of it for markup.
 std::string Quote(std::string_view a_oText) {
-    std::string oQuote = "\"";
-    std::size_t nPos = 0;
-    while (nPos < a_oText.size() && oQuote.size() < MAX_QUOTE_LENGTH) {
-        const std::string_view oChar =
-            a_oText.substr(nPos, std::max<std::size_t>(CharLength(a_oText.substr(nPos)), 1));
-        oQuote += oChar == "\""   ? "\\\""
-                  : oChar == "\\" ? "\\\\"
-                  : oChar == "\n" ? "\\n"
-                  : oChar == "<"  ? "\\x3c"
-                                  : engine::Printable(oChar);
-        nPos += oChar.size();
+    std::string oEscaped;
+    for (const char nLetter : a_oText) {
+        oEscaped += nLetter == '"'    ? "\\\""
+                    : nLetter == '\\' ? "\\\\"
+                    : nLetter == '\n' ? "\\n"
+                    : nLetter == '<'  ? "\\x3c"
+                                      : std::string(1, nLetter);
     }
-    return oQuote + (nPos < a_oText.size() ? "…\"" : "\"");
+    return "\"" + CutShort(engine::Printable(oEscaped)) + "\"";
 }
 
 // A JSON value that was read is valid UTF-8 already.
 std::string QuoteJSON(const RawJson& a_oJSON) {
     std::string oText;
     for (const char nLetter : a_oJSON.dump()) {
-        if (oText.size() >= MAX_QUOTE_LENGTH && (nLetter & 0xC0) != 0x80) {
-            return oText + "…";
-        }
         oText += nLetter == '<' ? "\\u003c" : std::string(1, nLetter);
     }
-    return oText;
-}
-
-// Decimal digits with an optional minus, as the game writes a whole number.
-std::optional<std::int64_t> ReadWhole(std::string_view a_oText) {
-    std::int64_t nVal = 0;
-    const char* const oEnd = a_oText.data() + a_oText.size();
-    const auto [oStop, eError] = std::from_chars(a_oText.data(), oEnd, nVal);
-    return eError == std::errc{} && oStop == oEnd ? std::optional(nVal) : std::nullopt;
+    return CutShort(std::move(oText));
 }
 
 // Whoever posts an item may well write its count as a number.
@@ -120,7 +107,7 @@ std::optional<std::string> TextOf(const RawJson& a_oEntry, const char* a_oKey) {
 
 // A member by its name or its number. NONE and MAX_VAL are no kinds of item.
 std::optional<EItemKinds> ReadKinds(const std::string& a_oText) {
-    const std::optional<std::int64_t> oVal = ReadWhole(a_oText);
+    const std::optional<std::int64_t> oVal = CExtension::ExToTryWholeVal(a_oText);
     for (const NamedEnum::STMember& stMember : NamedEnum::MEMBERS<EItemKinds>) {
         const auto eKinds = static_cast<EItemKinds>(stMember.m_nVal);
         if (eKinds != EItemKinds::NONE && eKinds != EItemKinds::MAX_VAL &&
@@ -137,7 +124,8 @@ std::variant<STItemInfo, std::string> ReadGift(const RawJson& a_oEntry) {
         return "it is not an object";
     }
     const std::optional<std::string> oCount = TextOf(a_oEntry, "m_oNumItems");
-    const std::optional<std::int64_t> oNumItems = oCount ? ReadWhole(*oCount) : std::nullopt;
+    const std::optional<std::int64_t> oNumItems =
+        oCount ? CExtension::ExToTryWholeVal(*oCount) : std::nullopt;
     if (!oNumItems || *oNumItems < 1 || *oNumItems > INT_MAX) {
         return "its m_oNumItems is not a whole number from 1 to 2147483647";
     }
