@@ -35,23 +35,34 @@ void SetService(Driver&, Words& words, Json&) {
                                                  {"cloud", kCloud},
                                                  {"analytics", kAnalytics},
                                                  {"native", kNative}});
-    // The cloud that fails writes works otherwise.
-    const std::optional<local::Health> health = Choose<std::optional<local::Health>>(
-        words, "HEALTH", {{"works", kWorks}, {"fails", kFails}, {"refuses", kRefuses}, {"fails-writes", {}}});
-    if (!health && service != kCloud) {
-        throw engine::Error("only the cloud fails-writes");
+    // The cloud whose writes fail or lose their answers works otherwise.
+    enum class Writes { kAnswered, kFail, kLoseAnswers };
+    const auto [health, writes] =
+        Choose<std::pair<local::Health, Writes>>(words, "HEALTH",
+                                                 {{"works", {kWorks, Writes::kAnswered}},
+                                                  {"fails", {kFails, Writes::kAnswered}},
+                                                  {"refuses", {kRefuses, Writes::kAnswered}},
+                                                  {"fails-writes", {kWorks, Writes::kFail}},
+                                                  {"loses-answers", {kWorks, Writes::kLoseAnswers}}});
+    if (writes != Writes::kAnswered && service != kCloud) {
+        throw engine::Error("only the cloud fails-writes or loses-answers");
     }
     const float delay = words.IsEmpty() ? 0 : words.Number("SECONDS");
     if (delay < 0) {
         throw engine::Error("SECONDS is negative");
     }
     words.ExpectEnd();
-    local::SetCondition(service, {health.value_or(kWorks), delay, !health});
+    local::SetCondition(service, {health, delay, writes == Writes::kFail, writes == Writes::kLoseAnswers});
 }
 
 void PutNode(Driver&, Words& words, Json&) {
     const std::string node = words.Word("NODE");
     local::PutCloudNode(node, words.Rest());
+}
+
+void PostToNode(Driver&, Words& words, Json&) {
+    const std::string node = words.Word("NODE");
+    local::PostToCloudNode(node, words.Rest());
 }
 
 void ExpectNode(Driver&, Words& words, Json&) {
@@ -132,6 +143,7 @@ void AddServiceCommands(Commands& commands) {
     commands.insert({
         {"service", SetService},
         {"cloud put", PutNode},
+        {"cloud post", PostToNode},
         {"cloud get", [](Driver&, Words& words,
                          Json& answer) { answer["text"] = local::GetCloudNode(words.Word("NODE")); }},
         {"events",

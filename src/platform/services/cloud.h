@@ -33,6 +33,10 @@ public:
     // Yields raw JSON, or the empty text for a node that does not exist.
     virtual TaskOf<std::string> Read(const CloudPath& path) = 0;
     virtual Task Write(const CloudPath& path, const std::string& json) = 0;
+    // Lands only while the node still holds exactly `expected`, as one step that no other write can come
+    // between; the empty text expects no node. Faults when it does not land, as when the service cannot be
+    // reached.
+    virtual Task WriteIf(const CloudPath& path, const std::string& json, const std::string& expected) = 0;
 };
 
 }  // namespace engine

@@ -39,6 +39,10 @@ bool FailsWrites(Service service) {
     return ConditionOf(service).fails_writes;
 }
 
+bool LosesAnswers(Service service) {
+    return ConditionOf(service).loses_answers;
+}
+
 void Later(Service service, std::function<void()> answer) {
     // Nobody waits for analytics, and what is still under way when the app quits is lost. The native
     // plugin has no server to ask.

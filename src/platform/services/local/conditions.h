@@ -16,6 +16,9 @@ struct Condition {
     double delay = 0;
     // Every write faults, whatever the health: for the cloud, whose reads may then still work.
     bool fails_writes = false;
+    // Every write is done, and its answer faults all the same, as when the answer is lost on its way back:
+    // for the cloud.
+    bool loses_answers = false;
 };
 
 // Seconds that an answer usually takes.
@@ -25,6 +28,7 @@ inline constexpr double kLatency = 0.1;
 void SetCondition(Service service, Condition condition);
 Health HealthOf(Service service);
 bool FailsWrites(Service service);
+bool LosesAnswers(Service service);
 
 // Runs `answer` in the background, when the service gets round to it.
 void Later(Service service, std::function<void()> answer);

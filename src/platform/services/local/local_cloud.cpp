@@ -7,10 +7,15 @@
 #include "platform/base/error.h"
 #include "platform/services/local/conditions.h"
 #include "platform/services/local/device_note.h"
+#include "platform/services/local/nodes.h"
 #include "platform/services/local/stand_ins.h"
 
 namespace engine::local {
 namespace {
+
+// What a conditional write that did not land yields: no fault of the service's.
+struct Refusal {};
+const std::any kRefused = Refusal{};
 
 struct SignInState {
     std::string user;
@@ -62,29 +67,47 @@ public:
     Task Write(const CloudPath& path, const std::string& json) override {
         return Request(
             [this, path, json, key = State().key] {
-                const std::string node = OwnNode(path, key);
-                if (!nlohmann::json::accept(json)) {
-                    throw Error("the text for the node " + node + " is not JSON");
-                }
-                database_->Run("REPLACE INTO nodes VALUES (?, ?, ?)", {node, path.back(), json});
+                database_->Run("REPLACE INTO nodes VALUES (?, ?, ?)",
+                               {CheckedNode(path, json, key), path.back(), json});
                 return std::any();
             },
             /*writes=*/true);
     }
 
+    Task WriteIf(const CloudPath& path, const std::string& json, const std::string& expected) override {
+        return Request(
+            [this, path, json, expected, key = State().key] {
+                const std::string node = CheckedNode(path, json, key);
+                return ReplaceNodeIf(*database_, node, path.back(), expected, json) ? std::any() : kRefused;
+            },
+            /*writes=*/true);
+    }
+
 private:
-    // The task faults when `work` throws, and when the service fails or refuses. A write faults too while
-    // the service fails writes.
+    // The task faults when `work` throws or answers kRefused, and when the service fails or refuses. A write
+    // faults too while the service fails writes, or is done and faults all the same while it loses answers.
     static Task Request(std::function<std::any()> work, bool writes = false) {
         const Task task;
         Later(Service::kCloud, [task, work = std::move(work), writes] {
             std::any result;
             const bool reached =
                 HealthOf(Service::kCloud) == Health::kWorks && !(writes && FailsWrites(Service::kCloud));
-            const bool done = reached && Try([&] { result = work(); });
-            task.Finish(done ? Task::Status::kSucceeded : Task::Status::kFaulted, std::move(result));
+            const bool done = reached && Try([&] { result = work(); }) && !IsRefusal(result);
+            const bool answered = done && !(writes && LosesAnswers(Service::kCloud));
+            task.Finish(answered ? Task::Status::kSucceeded : Task::Status::kFaulted, std::move(result));
         });
         return task;
+    }
+
+    static bool IsRefusal(const std::any& result) { return result.type() == typeid(Refusal); }
+
+    // The node's path without its user. Throws unless the key is that user's and the text is JSON.
+    std::string CheckedNode(const CloudPath& path, const std::string& json, const std::string& key) const {
+        const std::string node = OwnNode(path, key);
+        if (!nlohmann::json::accept(json)) {
+            throw Error("the text for the node " + node + " is not JSON");
+        }
+        return node;
     }
 
     SignInState State() const {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/error.h"
+#include "platform/services/local/nodes.h"
 #include "platform/services/local/overlay.h"
 #include "platform/services/local/stand_ins.h"
 
@@ -60,6 +62,27 @@ void PutCloudNode(const std::string& node, const std::string& text) {
 std::string GetCloudNode(const std::string& node) {
     return FirstValue(
         Database().Run("SELECT json FROM nodes WHERE node = ? AND user = ?", {node, kPlayerId}));
+}
+
+// Whatever the game writes meanwhile stays: the item goes in anew after it.
+void PostToCloudNode(const std::string& node, const std::string& item) {
+    Database database;
+    const nlohmann::ordered_json entry = nlohmann::ordered_json::parse(item, nullptr, false);
+    if (entry.is_discarded()) {
+        throw Error("the item to post is not JSON: " + item);
+    }
+    for (;;) {
+        const std::string text = GetCloudNode(node);
+        auto posted = text.empty() ? nlohmann::ordered_json::object()
+                                   : nlohmann::ordered_json::parse(text, nullptr, false);
+        if (!posted.is_object() || (posted.contains("Root") && !posted["Root"].is_array())) {
+            throw Error("the node " + node + " is not an object with a list of items: " + text);
+        }
+        posted["Root"].push_back(entry);
+        if (ReplaceNodeIf(database, node, kPlayerId, text, posted.dump())) {
+            return;
+        }
+    }
 }
 
 }  // namespace engine::local

@@ -33,5 +33,9 @@ int CountCharges();
 // The player's node, such as "UserInfos". The text is not checked, so that it can be a damaged one.
 void PutCloudNode(const std::string& node, const std::string& text);
 std::string GetCloudNode(const std::string& node);
+// Adds an item at the end of the node's "Root" list and keeps whatever else the node holds, as the tool does
+// with which items are posted to a player. Throws unless the node is missing or an object whose Root is a
+// list, and unless the item is JSON.
+void PostToCloudNode(const std::string& node, const std::string& item);
 
 }  // namespace engine::local
