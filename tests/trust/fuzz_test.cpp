@@ -25,7 +25,7 @@
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/boot/data_steps.h"
 #include "game/screens/helpers/cloud_copy.h"
-#include "game/screens/store/post_items.h"
+#include "game/screens/store/post_items_claim.h"
 #include "platform/storage/disk.h"
 #include "support/app/scene_test.h"
 #include "trust/mutator.h"
@@ -231,8 +231,8 @@ TEST_F(Fuzz, CloudCopy) {
     });
 }
 
-// What is not granted goes back as it came, in its order, and nothing is granted twice when the write fails.
-// Each refusal is quoted as valid UTF-8.
+// What is not claimed goes back as it came, in its order, and what is claimed is granted once it has landed,
+// and claimed no more. Each refusal is quoted as valid UTF-8.
 TEST_F(Fuzz, PostedItems) {
     const std::string sound =
         R"({"Root":[{"m_oNumItems":"50","m_oItemType":"GOODS","m_oItemKinds":"GOODS_COINS"},)"
@@ -244,25 +244,25 @@ TEST_F(Fuzz, PostedItems) {
         }
     };
     Feed("posted items", 80'000, sound, SpoilJson, [&](const std::string& input) {
-        const Func::STPostItemsGrant grant = Func::GrantPostItems(input);
+        const Func::STPostItemsClaim claim = Func::ClaimPostItems(input);
         take_errors();
+        if (!claim.m_oNodeJSONStr) {
+            return;
+        }
+        const auto posted = nlohmann::ordered_json::parse(input).at("Root");
+        const auto kept = nlohmann::ordered_json::parse(*claim.m_oNodeJSONStr).at("Root");
+        auto next = posted.begin();
+        for (const auto& entry : kept) {
+            next = std::find(next, posted.end(), entry);
+            ASSERT_NE(next, posted.end()) << entry;
+            ++next;
+        }
+        EXPECT_LT(kept.size(), posted.size());
+        EXPECT_TRUE(Func::GrantPostItemsClaim());
         EXPECT_GE(user_.UserInfo().NumCoins(), 0);
-        if (grant.m_bIsGranted) {
-            EXPECT_FALSE(Func::GrantPostItems(input).m_bIsGranted);
-            take_errors();
-        }
-        if (grant.m_oNodeJSONStr) {
-            const auto posted = nlohmann::ordered_json::parse(input).at("Root");
-            const auto kept = nlohmann::ordered_json::parse(*grant.m_oNodeJSONStr).at("Root");
-            auto next = posted.begin();
-            for (const auto& entry : kept) {
-                next = std::find(next, posted.end(), entry);
-                ASSERT_NE(next, posted.end()) << entry;
-                ++next;
-            }
-            EXPECT_LT(kept.size(), posted.size());
-        }
-        Func::ForgetGrantedPostItems();
+        const Func::STPostItemsClaim again = Func::ClaimPostItems(*claim.m_oNodeJSONStr);
+        EXPECT_FALSE(again.m_oNodeJSONStr || again.m_bIsGranted);
+        take_errors();
     });
 }
 

@@ -141,9 +141,22 @@ void CFirebaseManager::SaveDB(const std::vector<std::string>& a_oNodeList, const
         CFunc::Dispatch(a_oCallback, this, false);
         return;
     }
+    DoSaveDB(GetServices().cloud->Write(GetDB(a_oNodeList), a_oJSONStr), std::move(a_oCallback));
+}
+
+void CFirebaseManager::SaveDB(const std::vector<std::string>& a_oNodeList, const std::string& a_oJSONStr,
+                              const std::string& a_oPrevJSONStr, ResultCallback a_oCallback) {
+    if (!IsLogin()) {
+        CFunc::Dispatch(a_oCallback, this, false);
+        return;
+    }
+    DoSaveDB(GetServices().cloud->WriteIf(GetDB(a_oNodeList), a_oJSONStr, a_oPrevJSONStr),
+             std::move(a_oCallback));
+}
+
+void CFirebaseManager::DoSaveDB(const engine::Task& a_oWrite, ResultCallback a_oCallback) {
     m_oSaveDBCallback = std::move(a_oCallback);
-    CTaskManager::Inst().WaitAsyncTask(GetServices().cloud->Write(GetDB(a_oNodeList), a_oJSONStr),
-                                       engine::Bind(this, &CFirebaseManager::OnSaveDB));
+    CTaskManager::Inst().WaitAsyncTask(a_oWrite, engine::Bind(this, &CFirebaseManager::OnSaveDB));
 }
 
 void CFirebaseManager::OnSaveDB(const engine::Task& a_oTask) {

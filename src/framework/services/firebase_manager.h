@@ -50,6 +50,10 @@ public:
     void LoadDB(const std::vector<std::string>& a_oNodeList, LoadCallback a_oCallback);
     void SaveDB(const std::vector<std::string>& a_oNodeList, const std::string& a_oJSONStr,
                 ResultCallback a_oCallback);
+    // Lands only while the node still holds the text that a load answered, `a_oPrevJSONStr`; when another
+    // write has come between, it answers false as a failed write does.
+    void SaveDB(const std::vector<std::string>& a_oNodeList, const std::string& a_oJSONStr,
+                const std::string& a_oPrevJSONStr, ResultCallback a_oCallback);
 
     // Not available in this build: each fails at once, or is empty.
     void LoginWithApple(const std::string& a_oUserID, const std::string& a_oIDToken,
@@ -67,6 +71,7 @@ private:
     void DoLogin(const std::function<engine::Task()>& a_oSignIn, ResultCallback a_oCallback);
     void OnLogin(const engine::Task& a_oTask);
     void OnLoadDB(const engine::TaskOf<std::string>& a_oTask);
+    void DoSaveDB(const engine::Task& a_oWrite, ResultCallback a_oCallback);
     void OnSaveDB(const engine::Task& a_oTask);
 
     STCallbackParams m_stCallbackParams;

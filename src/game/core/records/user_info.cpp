@@ -7,11 +7,19 @@ void CUserInfo::DescribeSlots(CSlots& a_oSlots) {
     a_oSlots(111, m_oNumItemsDict);
 }
 
-// None leaves no key, so that a record without posted items is as it always was.
 void CUserInfo::SetGrantedPostItems(const std::string& a_oJSONStr) {
+    SetOrErase(KEY_GRANTED_POST_ITEMS, a_oJSONStr);
+}
+
+void CUserInfo::SetPostItemsClaim(const std::string& a_oJSONStr) {
+    SetOrErase(KEY_POST_ITEMS_CLAIM, a_oJSONStr);
+}
+
+// None leaves no key, so that a record without posted items is as it always was.
+void CUserInfo::SetOrErase(const char* a_oKey, const std::string& a_oJSONStr) {
     if (a_oJSONStr.empty()) {
-        m_oStrDict.erase(KEY_GRANTED_POST_ITEMS);
+        m_oStrDict.erase(a_oKey);
     } else {
-        SetStr(KEY_GRANTED_POST_ITEMS, a_oJSONStr);
+        SetStr(a_oKey, a_oJSONStr);
     }
 }

@@ -8,6 +8,7 @@ public:
     static constexpr const char* KEY_NUM_COINS = "NumCoins";
     static constexpr const char* KEY_NUM_SALE_COINS = "NumSaleCoins";
     static constexpr const char* KEY_GRANTED_POST_ITEMS = "GrantedPostItems";
+    static constexpr const char* KEY_POST_ITEMS_CLAIM = "PostItemsClaim";
 
     void DescribeSlots(CSlots& a_oSlots) override;
 
@@ -17,11 +18,19 @@ public:
     int NumSaleCoins() const { return GetInt(KEY_NUM_SALE_COINS); }
     void SetNumSaleCoins(int a_nVal) { SetInt(KEY_NUM_SALE_COINS, a_nVal); }
 
-    // The posted items that were granted with these amounts and may still wait in the cloud, as a JSON array.
-    // It is saved with them, and rides along in the cloud copy with them. Empty when there are none.
+    // The posted items that an earlier build granted with these amounts and that may still wait in the cloud,
+    // as a JSON array. It rides along in the cloud copy with them. Empty when there are none.
     std::string GrantedPostItems() const { return GetStr(KEY_GRANTED_POST_ITEMS); }
     void SetGrantedPostItems(const std::string& a_oJSONStr);
 
+    // This phone's claim on the posted items, as a JSON object: see post_items_claim.h. It belongs to the
+    // phone, not to the progress, so a cloud copy does not carry it to another. Empty before the first claim.
+    std::string PostItemsClaim() const { return GetStr(KEY_POST_ITEMS_CLAIM); }
+    void SetPostItemsClaim(const std::string& a_oJSONStr);
+
     // By the member name of EItemKinds.
     tsl::ordered_map<std::string, int> m_oNumItemsDict;
+
+private:
+    void SetOrErase(const char* a_oKey, const std::string& a_oJSONStr);
 };

@@ -9,6 +9,7 @@
 #include "game/core/records/game_info_storage.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/purchase_flows.h"
+#include "game/screens/store/post_items_claim.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ bool ApplyCloudCopy(const std::string& a_oJSONStr) {
     if (!oCopy) {
         return false;
     }
+    KeepPostItemsClaim(oCopy->m_oUserInfo);
     CUserInfoStorage::Inst().UserInfo() = std::move(oCopy->m_oUserInfo);
     CGameInfoStorage::Inst().GameInfo() = std::move(oCopy->m_oGameInfo);
     CCommonUserInfoStorage::Inst().UserInfo() = std::move(oCopy->m_oCommonUserInfo);

@@ -89,11 +89,14 @@ void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback) {
 
 void SavePostItemInfos(const std::vector<STPostItemInfo>& a_oPostItemInfoList,
                        CFirebaseManager::ResultCallback a_oCallback) {
-    SavePostItemsNode(CExtension::ExToJSONStr(a_oPostItemInfoList, true), std::move(a_oCallback));
+    CFirebaseManager::Inst().SaveDB(Factory::MakePostItemInfoNodes(),
+                                    CExtension::ExToJSONStr(a_oPostItemInfoList, true),
+                                    WhileBusy(std::move(a_oCallback)));
 }
 
-void SavePostItemsNode(const std::string& a_oJSONStr, CFirebaseManager::ResultCallback a_oCallback) {
-    CFirebaseManager::Inst().SaveDB(Factory::MakePostItemInfoNodes(), a_oJSONStr,
+void SavePostItemsNode(const std::string& a_oJSONStr, const std::string& a_oPrevJSONStr,
+                       CFirebaseManager::ResultCallback a_oCallback) {
+    CFirebaseManager::Inst().SaveDB(Factory::MakePostItemInfoNodes(), a_oJSONStr, a_oPrevJSONStr,
                                     WhileBusy(std::move(a_oCallback)));
 }
 

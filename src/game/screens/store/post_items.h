@@ -1,33 +1,38 @@
-// The items posted to the player in the cloud node PostItemInfos, which a restore grants. Whoever posts them
-// is outside the game, so nothing in the node is trusted, and each item is granted exactly once: an entry
-// leaves the node only after it has been granted and saved, and the player record marks it as granted until
-// the node has been written without it. At the next restore the node's entries that the mark holds leave
-// the node without being granted again.
+// The items posted to the player in the cloud node PostItemInfos, which a restore grants: it reads the node,
+// claims what it can grant, writes the claim, and grants what has landed (post_items_claim.h).
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
+
+class CFirebaseManager;
 
 namespace Func {
 
-struct STPostItemsGrant {
-    // What the node is to hold now: the entries that were not granted, as they were. None when the node
-    // stays as it is.
-    std::optional<std::string> m_oNodeJSONStr;
+// One restore's dealings with the node, from its first read to the answer of its last write.
+struct STPostItemsRound {
+    // The node as the claim read it: the claim lands only while the node still holds this.
+    std::string m_oReadJSONStr;
+    int m_nNumClaims = 0;
     bool m_bIsGranted = false;
 };
 
-// Grants, in memory and then in one save, each entry whose count is a whole number from 1 and whose kinds
-// names a kind of item, and marks it. Any other entry is logged, quoted, and kept. A text that cannot be
-// read, or a save that fails, grants nothing and keeps the node as it is.
-STPostItemsGrant GrantPostItems(const std::string& a_oJSONStr);
+struct STPostItemsCallbacks {
+    // The answer of the claim's write, which hands it on to SettlePostItems.
+    std::function<void(const STPostItemsRound&, CFirebaseManager*, bool)> m_oSaveCallback;
+    // At the end, with whether anything was granted.
+    std::function<void(bool a_bIsGranted)> m_oDoneCallback;
+};
 
-// Once the node holds what GrantPostItems answered, nothing that it marked is in the cloud any more.
-void ForgetGrantedPostItems();
+// Claims from the node's text, and writes the claim at the end of the frame. With nothing to write, it is
+// done at once.
+void AcquirePostItems(const std::string& a_oJSONStr, const STPostItemsCallbacks& a_stCallbacks,
+                      STPostItemsRound a_stRound = {});
 
-// Grants from the node's text, writes the node at the end of the frame, and then calls `a_oDone` with
-// whether anything was granted. With nothing to write, it calls at once.
-void AcquirePostItems(const std::string& a_oJSONStr, const std::function<void(bool a_bIsGranted)>& a_oDone);
+// The answer of a claim's write. One that landed is granted. Else the node is read again: it tells by its tag
+// whether the claim landed after all, and when another write came between, what is left is claimed anew.
+// A claim of which nothing can be told waits for the next restore.
+void SettlePostItems(STPostItemsRound a_stRound, bool a_bIsSuccess,
+                     const STPostItemsCallbacks& a_stCallbacks);
 
 }  // namespace Func

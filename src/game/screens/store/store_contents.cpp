@@ -7,7 +7,6 @@
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/helpers/widgets.h"
 #include "game/screens/popups/reward_acquire_popup.h"
-#include "game/screens/store/post_items.h"
 #include "platform/assets/fields.h"
 
 void CStoreContents::Read(engine::Fields& a_oFields) {
@@ -96,8 +95,17 @@ void CStoreContents::OnRestoreProducts(Page a_oPage, CPurchaseManager* a_oSender
 
 void CStoreContents::OnLoadPostItemInfos(Page a_oPage, CFirebaseManager*, const std::string& a_oJSONStr,
                                          bool a_bIsSuccess) {
-    a_bIsSuccess ? Func::AcquirePostItems(a_oJSONStr, std::bind_front(OnAcquirePostItems, a_oPage))
+    a_bIsSuccess ? Func::AcquirePostItems(a_oJSONStr, MakePostItemsCallbacks(a_oPage))
                  : OnAcquirePostItems(a_oPage, false);
+}
+
+void CStoreContents::OnSavePostItemInfos(Page a_oPage, const Func::STPostItemsRound& a_stRound,
+                                         CFirebaseManager*, bool a_bIsSuccess) {
+    Func::SettlePostItems(a_stRound, a_bIsSuccess, MakePostItemsCallbacks(a_oPage));
+}
+
+Func::STPostItemsCallbacks CStoreContents::MakePostItemsCallbacks(Page a_oPage) {
+    return {std::bind_front(OnSavePostItemInfos, a_oPage), std::bind_front(OnAcquirePostItems, a_oPage)};
 }
 
 // Whether or not there were any and whether or not the cloud could be reached, the restore has succeeded. The

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/component.h"
+#include "game/screens/store/post_items.h"
 #include "game/screens/store/store_shelf.h"
 
 class CFirebaseManager;
@@ -31,6 +32,9 @@ private:
                                   const std::vector<engine::Product>& a_oProductList, bool a_bIsSuccess);
     static void OnLoadPostItemInfos(Page a_oPage, CFirebaseManager* a_oSender, const std::string& a_oJSONStr,
                                     bool a_bIsSuccess);
+    static void OnSavePostItemInfos(Page a_oPage, const Func::STPostItemsRound& a_stRound,
+                                    CFirebaseManager* a_oSender, bool a_bIsSuccess);
+    static Func::STPostItemsCallbacks MakePostItemsCallbacks(Page a_oPage);
     static void OnAcquirePostItems(Page a_oPage, bool a_bIsGranted);
     // The owner hears of a restore when it is answered, and again once posted items have been granted.
     void ReportRestore(CPurchaseManager* a_oSender, const std::vector<engine::Product>& a_oProductList,

@@ -78,12 +78,22 @@ void CStorePopup::OnTouchRestoreBtn() {
 void CStorePopup::OnLoadPostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager*,
                                       const std::string& a_oJSONStr, bool a_bIsSuccess) {
     if (a_bIsSuccess) {
-        Func::AcquirePostItems(a_oJSONStr, [a_oReport](bool a_bIsGranted) {
-            if (a_bIsGranted) {
-                a_oReport();
-            }
-        });
+        Func::AcquirePostItems(a_oJSONStr, MakePostItemsCallbacks(a_oReport));
     }
+}
+
+void CStorePopup::OnSavePostItemInfos(const std::function<void()>& a_oReport,
+                                      const Func::STPostItemsRound& a_stRound, CFirebaseManager*,
+                                      bool a_bIsSuccess) {
+    Func::SettlePostItems(a_stRound, a_bIsSuccess, MakePostItemsCallbacks(a_oReport));
+}
+
+Func::STPostItemsCallbacks CStorePopup::MakePostItemsCallbacks(const std::function<void()>& a_oReport) {
+    return {std::bind_front(OnSavePostItemInfos, a_oReport), [a_oReport](bool a_bIsGranted) {
+                if (a_bIsGranted) {
+                    a_oReport();
+                }
+            }};
 }
 
 void Func::OpenStore(engine::Object* a_oParent, const std::function<void()>& a_oRefresh) {

@@ -3,6 +3,7 @@
 #include "foundation/define/templates.h"
 #include "game/core/records/define/popups.h"
 #include "game/screens/helpers/sub_popups.h"
+#include "game/screens/store/post_items.h"
 #include "game/screens/store/store_contents.h"
 
 // The store during play. Unlike the page it answers at once, with no cloud copy and no reward popup. An
@@ -27,6 +28,10 @@ private:
     // Handed the restore's report, which is owed again once posted items have been granted.
     static void OnLoadPostItemInfos(const std::function<void()>& a_oReport, CFirebaseManager* a_oSender,
                                     const std::string& a_oJSONStr, bool a_bIsSuccess);
+    static void OnSavePostItemInfos(const std::function<void()>& a_oReport,
+                                    const Func::STPostItemsRound& a_stRound, CFirebaseManager* a_oSender,
+                                    bool a_bIsSuccess);
+    static Func::STPostItemsCallbacks MakePostItemsCallbacks(const std::function<void()>& a_oReport);
 
     // Refreshes the popup, if it is still there, and then runs the owner's callback.
     template <class... TArgs>

@@ -84,6 +84,33 @@ protected:
         }
     }
 
+    // Runs until the restore's message shows, and closes it.
+    void FinishRestore() {
+        for (int i = 0; i < 60 && !Find("AlertPopup/MsgText"); ++i) {
+            RunFor(0.1);
+        }
+        EXPECT_EQ(TextOf("AlertPopup/MsgText"), "Your purchases are restored.");
+        Press("AlertPopup/OKBtn");
+    }
+
+    // Runs until this phone has saved its claim, whose write is then under way.
+    void RunUntilClaimed() {
+        for (int i = 0; i < 600 && !HasClaimUnderWay(); ++i) {
+            RunFrames(1);
+        }
+        ASSERT_TRUE(HasClaimUnderWay());
+    }
+
+    static bool HasClaimUnderWay() {
+        return CUserInfoStorage::Inst().UserInfo().PostItemsClaim().find("\"Tag\"") != std::string::npos;
+    }
+
+    // The node's list, as Node() writes it, without the claims beside it.
+    static std::string Root() {
+        return R"({"Root":)" + nlohmann::ordered_json::parse(local::GetCloudNode(kNode)).at("Root").dump() +
+               "}";
+    }
+
     static int Coins() { return CUserInfoStorage::Inst().UserInfo().NumCoins(); }
     static bool IsRemoveAds() { return CCommonUserInfoStorage::Inst().UserInfo().IsRemoveAds(); }
     static CUserInfo SavedUserInfo() {
@@ -127,7 +154,7 @@ TEST_F(PostedItems, AnEntryThatCannotBeReadIsNamedAndStaysInTheCloud) {
         EXPECT_EQ(Coins(), coins + 70);
         EXPECT_EQ(CUserInfoStorage::Inst().GetNumItems(EItemKinds::CONSUMABLE_GAME_ITEM_HINT), hints + 2);
         EXPECT_FALSE(IsRemoveAds());
-        EXPECT_EQ(local::GetCloudNode(kNode), Node(refused));
+        EXPECT_EQ(Root(), Node(refused));
 
         // The first ten are quoted, and the rest are counted.
         const std::vector<std::string> errors = TakeErrors();
@@ -169,13 +196,12 @@ TEST_F(PostedItems, ANodeThatCannotBeReadIsNamedAndLeftAsItIs) {
     }
 }
 
-// Whichever save fails, nothing is granted and the gifts wait in the cloud.
+// Whichever save fails, nothing is granted, and the gifts wait in the cloud or in the claim.
 TEST_F(PostedItems, AGiftThatCannotBeSavedWaitsForTheNextRestore) {
     const std::vector<std::string> failing[] = {
         {"/UserInfo.bytes"}, {"/CommonUserInfo.bytes"}, {"/UserInfo.bytes", "/CommonUserInfo.bytes"}};
-    const std::string node = Node({kSeventyCoins, kRemoveAds});
     for (const std::vector<std::string>& names : failing) {
-        local::PutCloudNode(kNode, node);
+        local::PutCloudNode(kNode, Node({kSeventyCoins, kRemoveAds}));
         CCommonUserInfoStorage::Inst().UserInfo().SetIsRemoveAds(false);
         ASSERT_TRUE(CCommonUserInfoStorage::Inst().SaveUserInfo() && CUserInfoStorage::Inst().SaveUserInfo());
         const int coins = Coins();
@@ -185,49 +211,92 @@ TEST_F(PostedItems, AGiftThatCannotBeSavedWaitsForTheNextRestore) {
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot be saved")));
         EXPECT_EQ(Coins(), coins);
         EXPECT_FALSE(IsRemoveAds());
-        EXPECT_EQ(local::GetCloudNode(kNode), node);
 
         engine::SetDisk(nullptr);
         EXPECT_EQ(SavedUserInfo().NumCoins(), coins);
-        Restore(Store::kPage);
-        EXPECT_EQ(Coins(), coins + 70);
-        EXPECT_TRUE(IsRemoveAds());
-        EXPECT_TRUE(
-            CFunc::ReadMsgPackObj<CCommonUserInfo>(KCDefine::U_DATA_P_COMMON_USER_INFO()).IsRemoveAds());
-        EXPECT_EQ(local::GetCloudNode(kNode), Node({}));
+        for (int restore = 0; restore < 2; ++restore) {
+            Restore(Store::kPage);
+            EXPECT_EQ(Coins(), coins + 70);
+            EXPECT_TRUE(IsRemoveAds());
+            EXPECT_TRUE(
+                CFunc::ReadMsgPackObj<CCommonUserInfo>(KCDefine::U_DATA_P_COMMON_USER_INFO()).IsRemoveAds());
+            EXPECT_EQ(Root(), Node({}));
+        }
     }
 }
 
-TEST_F(PostedItems, AGiftThatCouldNotBeTakenFromTheCloudIsNotGrantedAgain) {
+// A write that fails grants nothing, and one whose answer is lost grants at once; neither grants a gift
+// twice, nor keeps the same gift, posted again, from being granted.
+TEST_F(PostedItems, AGiftWhoseWriteFailsOrLosesItsAnswerIsGrantedOnce) {
+    const struct {
+        const char* name;
+        local::Condition condition;
+        int granted;
+    } cases[] = {
+        {"fails writes", {.fails_writes = true}, 0},
+        {"loses answers", {.loses_answers = true}, 70},
+    };
     for (const Store store : kStores) {
-        local::PutCloudNode(kNode, Node({kSeventyCoins}));
-        const int coins = Coins();
-        local::SetCondition(local::Service::kCloud, {.fails_writes = true});
-        Restore(store);
+        for (const auto& [name, condition, granted] : cases) {
+            local::PutCloudNode(kNode, Node({kSeventyCoins}));
+            const int coins = Coins();
+            for (int gift = 1; gift <= 2; ++gift) {
+                local::SetCondition(local::Service::kCloud, condition);
+                Restore(store);
+                Restore(store);
+                EXPECT_EQ(Coins(), coins + 70 * (gift - 1) + granted) << name;
+                local::SetCondition(local::Service::kCloud, {});
+                Restore(store);
+                EXPECT_EQ(Coins(), coins + 70 * gift) << name;
+                EXPECT_EQ(Root(), Node({})) << name;
+                local::PostToCloudNode(kNode, kSeventyCoins);
+            }
+        }
+    }
+}
+
+// A gift posted while the claim's write is under way is not written over: the write does not land, and what
+// the node holds then is claimed anew.
+TEST_F(PostedItems, AGiftPostedWhileTheWriteIsUnderWayIsGrantedToo) {
+    local::PutCloudNode(kNode, Node({kSeventyCoins}));
+    const int coins = Coins();
+    local::SetCondition(local::Service::kCloud, {.delay = 1});
+    Tap(Find("StoreContents/RestoreBtn"));
+    RunUntilClaimed();
+    local::PostToCloudNode(kNode, R"({"m_oNumItems":"500","m_oItemKinds":"GOODS_COINS"})");
+    FinishRestore();
+    EXPECT_EQ(Coins(), coins + 570);
+    EXPECT_EQ(SavedUserInfo().NumCoins(), coins + 570);
+    EXPECT_EQ(Root(), Node({}));
+}
+
+// Another phone of the player's claimed the gift between this one's read and its write.
+TEST_F(PostedItems, AGiftThatAnotherPhoneClaimedFirstIsNotGrantedHere) {
+    local::PutCloudNode(kNode, Node({kSeventyCoins}));
+    const int coins = Coins();
+    local::SetCondition(local::Service::kCloud, {.delay = 1});
+    Tap(Find("StoreContents/RestoreBtn"));
+    RunUntilClaimed();
+    const std::string claimed = R"({"Root":[],"Claims":{"other":"0123456789abcdef"}})";
+    local::PutCloudNode(kNode, claimed);
+    FinishRestore();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(HasClaimUnderWay());
+    EXPECT_EQ(local::GetCloudNode(kNode), claimed);
+}
+
+// An earlier build marked what it had granted and could not take out of the node: that leaves the node now,
+// without being granted again, and an identical gift beside it is granted.
+TEST_F(PostedItems, AGiftThatAnEarlierBuildMarkedAsGrantedIsNotGrantedAgain) {
+    local::PutCloudNode(kNode, Node({kSeventyCoins, kSeventyCoins}));
+    CUserInfoStorage::Inst().UserInfo().SetGrantedPostItems(fmt::format("[{}]", kSeventyCoins));
+    ASSERT_TRUE(CUserInfoStorage::Inst().SaveUserInfo());
+    const int coins = Coins();
+    for (int restore = 0; restore < 2; ++restore) {
+        Restore(Store::kPage);
         EXPECT_EQ(Coins(), coins + 70);
-        EXPECT_EQ(local::GetCloudNode(kNode), Node({kSeventyCoins}));
-        EXPECT_EQ(SavedUserInfo().m_oStrDict.count(CUserInfo::KEY_GRANTED_POST_ITEMS), 1u);
-
-        // Another such gift has been posted since: one of the two was granted already.
-        local::SetCondition(local::Service::kCloud, {});
-        local::PutCloudNode(kNode, Node({kSeventyCoins, kSeventyCoins}));
-        Restore(store);
-        EXPECT_EQ(Coins(), coins + 140);
-        EXPECT_EQ(local::GetCloudNode(kNode), Node({}));
-        EXPECT_EQ(SavedUserInfo().m_oStrDict.count(CUserInfo::KEY_GRANTED_POST_ITEMS), 0u);
-
-        // The write went through, though its answer was lost: the mark goes, and the next such gift is
-        // granted.
-        local::PutCloudNode(kNode, Node({kSeventyCoins}));
-        local::SetCondition(local::Service::kCloud, {.fails_writes = true});
-        Restore(store);
-        local::SetCondition(local::Service::kCloud, {});
-        local::PutCloudNode(kNode, Node({}));
-        Restore(store);
-        local::PutCloudNode(kNode, Node({kSeventyCoins}));
-        Restore(store);
-        EXPECT_EQ(Coins(), coins + 280);
-        EXPECT_EQ(local::GetCloudNode(kNode), Node({}));
+        EXPECT_EQ(Root(), Node({}));
+        EXPECT_EQ(SavedUserInfo().GrantedPostItems(), "");
     }
 }
 
@@ -249,7 +318,7 @@ TEST_F(PostedItems, AListOfAnyLengthIsGrantedInOneSaveWithoutAFreeze) {
     }
     Press("AlertPopup/OKBtn");
     EXPECT_EQ(Coins(), coins + 3000);
-    // The restore's own, one for all the gifts, and one that forgets them once they have left the cloud.
+    // The restore's own, the claim of all the gifts, and their grant once the claim has landed.
     EXPECT_EQ(counted.saves, 3);
     EXPECT_LT(longest, std::chrono::milliseconds(250));
 }
