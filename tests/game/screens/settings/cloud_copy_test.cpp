@@ -7,6 +7,7 @@
 #include "foundation/define/file_paths.h"
 #include "foundation/serialization/conversions.h"
 #include "foundation/serialization/files.h"
+#include "foundation/serialization/record_files.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "game/core/records/define/file_paths.h"
 #include "game/core/records/game_info_storage.h"
@@ -90,6 +91,22 @@ TEST_F(CloudCopyTest, ACopyOfAnEarlierBuildOrOfNothingOwnedIsTaken) {
         EXPECT_TRUE(Func::ApplyCloudCopy(copy)) << copy;
     }
     EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().NumCoins(), 0);
+}
+
+// The claim on posted gifts belongs to the phone that made it: another phone's claim in the copy would grant
+// this one what that one claimed, and dropping this one's would lose what it has claimed.
+TEST_F(CloudCopyTest, ACopyLeavesThisPhonesClaimOnPostedGifts) {
+    const std::string mine =
+        R"({"Claimant":"mine","Tag":"1","Items":[{"m_oNumItems":"5","m_oItemKinds":"0"}]})";
+    CUserInfoStorage::Inst().UserInfo().SetPostItemsClaim(mine);
+    CUserInfo theirs;
+    theirs.SetNumCoins(500);
+    theirs.SetPostItemsClaim(R"({"Claimant":"theirs","Tag":"2","Items":[]})");
+    EXPECT_TRUE(Func::ApplyCloudCopy(CopyWith("UserInfo", CExtension::ExToMsgPackJSONStr(theirs))));
+    const CUserInfo saved = CFunc::ReadMsgPackObj<CUserInfo>(KDefine::G_DATA_P_USER_INFO());
+    EXPECT_EQ(saved.NumCoins(), 500);
+    EXPECT_EQ(saved.PostItemsClaim(), mine);
+    EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().PostItemsClaim(), mine);
 }
 
 }  // namespace
