@@ -11,6 +11,7 @@
 #include "platform/host/error_notice.h"
 #include "platform/host/runtime.h"
 #include "platform/host/screen.h"
+#include "platform/host/url_opener.h"
 #include "platform/host/window.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/ui_system.h"
@@ -27,13 +28,9 @@ constexpr Seconds kLongestFrame{1.0 / 3};
 constexpr Seconds kTimeToRest{3};
 constexpr std::chrono::milliseconds kDoze{100};
 
-void OpenInSystem(const std::string& url) {
-    // It may wait for the program that it starts.
-    std::thread([url] {
-        if (SDL_OpenURL(url.c_str()) != 0) {
-            Log(LogType::kWarning, std::string("cannot open an address: ") + SDL_GetError());
-        }
-    }).detach();
+// The desktop's opener may wait for the program that it starts.
+void OpenInBackground(const std::string& url) {
+    std::thread([url] { OpenInSystem(url); }).detach();
 }
 
 Clock::duration FramePeriod() {
@@ -179,7 +176,7 @@ void RunOnDesktop(DeviceSettings device, const WindowSettings& settings, const s
     Window window(settings.title, device.screen);
     device.refresh_rate = window.RefreshRate();
     device.graphics_name = window.RendererName();
-    device.open_url = OpenInSystem;
+    device.open_url = OpenInBackground;
     device::Configure(std::move(device));
 
     Contain([&] { window.SetIcon(*assets::Require<Sprite>(settings.icon_path)); });
