@@ -97,6 +97,10 @@ private:
     void Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
+                // Closing the window over a note closes the note, so a start that failed still says so.
+                if (!notice_.Message().empty()) {
+                    notice_.Dismiss();
+                }
                 return device::Quit();
             case SDL_WINDOWEVENT:
                 return HandleWindow(event.window);
@@ -171,7 +175,8 @@ private:
 
 }  // namespace
 
-void RunOnDesktop(DeviceSettings device, const WindowSettings& settings, const std::function<void()>& start) {
+Ending RunOnDesktop(DeviceSettings device, const WindowSettings& settings,
+                    const std::function<void()>& start) {
     ErrorNotice notice(settings.is_playable);
     Window window(settings.title, device.screen);
     device.refresh_rate = window.RefreshRate();
@@ -189,6 +194,7 @@ void RunOnDesktop(DeviceSettings device, const WindowSettings& settings, const s
         loop.Run();
     }
     mixer::Close();
+    return notice.HasStoppedTheGame() ? Ending::kCannotGoOn : Ending::kQuit;
 }
 
 }  // namespace engine
