@@ -70,7 +70,12 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& descr
             "--screen", [&](const std::string& text) { device.screen = ParseScreen(text); },
             "The phone's screen in pixels [720x1280]")
         ->option_text("WxH");
-    parser.add_option("--scene", options.first_scene, "The scene to open first, when working on one")
+    parser
+        .add_option("--scene", options.first_scene,
+                    "The scene to open first, when working on one [00.InitScene]. The boot chain's\n"
+                    "(00.InitScene, 01.*) and 03.GameScene, which is given no level, lead to\n"
+                    "02.TitleScene. Another in Scenes/ of the assets, as 00.SampleScene, opens after\n"
+                    "the boot if it has a scene manager, and at once if not")
         ->option_text("NAME");
     try {
         parser.parse(argc, argv);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "app/start.h"
@@ -70,14 +71,16 @@ protected:
         EXPECT_THAT(driver.Errors(), Each(HasSubstr(name)));
     }
 
-    // Until the player could begin.
-    void RunOnDesktop() {
-        engine::RunOnDesktop(options_.device, {"Pipeloom", "Images/Global/G_Icon", app::IsPlayable}, [&] {
-            app::Start(options_.first_scene);
-            auto* watcher = engine::Object::Create("Watcher")->Add<Watcher>();
-            engine::KeepAcrossScenes(watcher->GetObject());
-            watcher->StartRoutine(Watcher::QuitWhenPlayable());
-        });
+    // Until the player could begin. `at_start` runs once the window is open.
+    engine::Ending RunOnDesktop(const std::function<void()>& at_start = [] {}) {
+        return engine::RunOnDesktop(options_.device, {"Pipeloom", "Images/Global/G_Icon", app::IsPlayable},
+                                    [&] {
+                                        at_start();
+                                        app::Start(options_.first_scene);
+                                        auto* watcher = engine::Object::Create("Watcher")->Add<Watcher>();
+                                        engine::KeepAcrossScenes(watcher->GetObject());
+                                        watcher->StartRoutine(Watcher::QuitWhenPlayable());
+                                    });
     }
 
     struct Watcher : engine::Component {
@@ -342,6 +345,63 @@ TEST_F(Hardship, WithoutASoundDeviceTheGameIsSilent) {
     setenv("SDL_AUDIODRIVER", "none", true);
     RunOnDesktop();
     EXPECT_THAT(complaints_, testing::ElementsAre(HasSubstr("there is no sound device")));
+}
+
+// However its note is closed, a start that cannot go on ends in failure, so that a script can tell it from
+// the player's own quit.
+TEST_F(Hardship, AStartThatCannotGoOnEndsInFailureOnceItsNoteIsClosed) {
+    setenv("SDL_VIDEODRIVER", "dummy", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const SDL_Event tap{
+        .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+    const SDL_Event back_key{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}};
+    const SDL_Event window_closed{.type = SDL_QUIT};
+    const auto damaged_save = [&] {
+        folder_.Write(std::string(kSavesFolder) + "GameInfo.bytes", "damaged!");
+    };
+    const auto unknown_scene = [&] { options_.first_scene = "99.NoSuchScene"; };
+    using enum engine::Ending;
+    const struct {
+        const char* what;
+        std::function<void()> trouble;
+        // Once the note is up, or at once where nothing goes wrong. Without it, the game quits once it can be
+        // played, as its own quit button does.
+        std::optional<SDL_Event> closing;
+        engine::Ending ending;
+    } cases[] = {
+        {"a tap on the note of a damaged save", damaged_save, tap, kCannotGoOn},
+        {"the back key on the note of an unknown scene", unknown_scene, back_key, kCannotGoOn},
+        {"the window closed over the note", damaged_save, window_closed, kCannotGoOn},
+        {"the window closed during the boot", nullptr, window_closed, kQuit},
+        {"the game's own quit", nullptr, std::nullopt, kQuit},
+    };
+    for (const auto& [what, trouble, closing, ending] : cases) {
+        fs::remove_all(options_.device.data_dir);
+        const auto launch = [&] {
+            auto close = [event = closing]() mutable {
+                if (event) {
+                    SDL_PushEvent(&*event);
+                }
+            };
+            if (trouble) {
+                trouble();
+            }
+            const engine::ListenerId listener =
+                engine::LogEvent().Add([&](const std::string&, const std::string&, engine::LogType type) {
+                    if (type == engine::LogType::kException) {
+                        close();
+                    }
+                });
+            const engine::Ending end = RunOnDesktop([&] {
+                if (!trouble) {
+                    close();
+                }
+            });
+            EXPECT_TRUE(end == ending) << what;
+            engine::LogEvent().Remove(listener);
+        };
+        EXPECT_EQ(EndingOf(StartChild(launch), std::chrono::seconds(60)), "") << what;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/host/error_notice.h"
 #include "platform/host/runtime.h"
 #include "platform/host/screen.h"
+#include "platform/host/url_opener.h"
 #include "platform/host/window.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/ui_system.h"
@@ -27,13 +28,9 @@ constexpr Seconds kLongestFrame{1.0 / 3};
 constexpr Seconds kTimeToRest{3};
 constexpr std::chrono::milliseconds kDoze{100};
 
-void OpenInSystem(const std::string& url) {
-    // It may wait for the program that it starts.
-    std::thread([url] {
-        if (SDL_OpenURL(url.c_str()) != 0) {
-            Log(LogType::kWarning, std::string("cannot open an address: ") + SDL_GetError());
-        }
-    }).detach();
+// The desktop's opener may wait for the program that it starts.
+void OpenInBackground(const std::string& url) {
+    std::thread([url] { OpenInSystem(url); }).detach();
 }
 
 Clock::duration FramePeriod() {
@@ -100,6 +97,10 @@ private:
     void Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
+                // Closing the window over a note closes the note, so a start that failed still says so.
+                if (!notice_.Message().empty()) {
+                    notice_.Dismiss();
+                }
                 return device::Quit();
             case SDL_WINDOWEVENT:
                 return HandleWindow(event.window);
@@ -174,12 +175,13 @@ private:
 
 }  // namespace
 
-void RunOnDesktop(DeviceSettings device, const WindowSettings& settings, const std::function<void()>& start) {
+Ending RunOnDesktop(DeviceSettings device, const WindowSettings& settings,
+                    const std::function<void()>& start) {
     ErrorNotice notice(settings.is_playable);
     Window window(settings.title, device.screen);
     device.refresh_rate = window.RefreshRate();
     device.graphics_name = window.RendererName();
-    device.open_url = OpenInSystem;
+    device.open_url = OpenInBackground;
     device::Configure(std::move(device));
 
     Contain([&] { window.SetIcon(*assets::Require<Sprite>(settings.icon_path)); });
@@ -192,6 +194,7 @@ void RunOnDesktop(DeviceSettings device, const WindowSettings& settings, const s
         loop.Run();
     }
     mixer::Close();
+    return notice.HasStoppedTheGame() ? Ending::kCannotGoOn : Ending::kQuit;
 }
 
 }  // namespace engine

@@ -15,8 +15,11 @@ struct WindowSettings {
     std::function<bool()> is_playable;
 };
 
+// How a run ended: the player quit, or closed the note of an exception that left nothing to play.
+enum class Ending { kQuit, kCannotGoOn };
+
 // Opens the window and calls `start`, then runs until the window is closed or the app quits. Throws when
 // there is no display.
-void RunOnDesktop(DeviceSettings device, const WindowSettings& window, const std::function<void()>& start);
+Ending RunOnDesktop(DeviceSettings device, const WindowSettings& window, const std::function<void()>& start);
 
 }  // namespace engine

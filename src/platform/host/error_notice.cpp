@@ -40,6 +40,7 @@ void ErrorNotice::OnLog(const std::string& message, LogType type) {
 
 void ErrorNotice::Dismiss() {
     if (IsFatal()) {
+        has_stopped_ = true;
         device::Quit();
     }
     SetVisible(message_, {});

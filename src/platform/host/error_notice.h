@@ -28,6 +28,8 @@ public:
     const std::string& Message() const { return message_; }
     // Quits when an exception has left the game unplayable.
     void Dismiss();
+    // Whether that is how the game ended: it could not go on.
+    bool HasStoppedTheGame() const { return has_stopped_; }
 
     // Throws when the font cannot be loaded.
     void Draw(DrawList& list);
@@ -40,6 +42,7 @@ private:
     ListenerId listener_;
     std::string message_;
     bool is_exception_ = false;
+    bool has_stopped_ = false;
     // An error that comes every frame is told once.
     std::set<std::string> told_;
     std::string laid_out_;

@@ -43,19 +43,24 @@ TEST_F(TablesTest, ATextKeyThatNoTableHoldsShowsItselfAndIsLoggedOnce) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("NO_SUCH_TEXT: no string table")));
 }
 
-// A damaged format text is named with the table that gave it, the last of those loaded over each other.
+// A damaged format text is named with the file that gave it, the last of those loaded over each other.
 TEST_F(TablesTest, AFormatTextThatCannotBeFilledIsNamedWithItsTable) {
     AddAsset("Tables/T.csv", "ID,Str,Replace\nFMT,Filled {0}%,0\nBROKEN,Filled {\xdb}%,0");
     AddAsset("Tables/T_Korean.csv", "ID,Str,Replace\nFMT,{1} 채움,1");
     CStrTable::Inst().LoadStrsFromRes("Tables/T");
     EXPECT_EQ(Access::FormatStr("FMT", 5), "Filled 5%");
     CStrTable::Inst().LoadStrsFromRes("Tables/T_Korean");
+    // A table of one's own, laid over the built one as a .txt, is read in its place.
+    AddAsset("Tables/T_Thai.csv", "ID,Str,Replace\nOWN,Built,1");
+    AddAsset("Tables/T_Thai.txt", "ID,Str,Replace\nOWN,{1} own,1");
+    CStrTable::Inst().LoadStrsFromRes("Tables/T_Thai");
     const struct {
         const char* m_oKey;
         const char* m_oError;
     } stCases[] = {
         {"BROKEN", "Tables/T.csv: the text of BROKEN: cannot fill the format"},
         {"FMT", "Tables/T_Korean.csv: the text of FMT: cannot fill the format"},
+        {"OWN", "Tables/T_Thai.txt: the text of OWN: cannot fill the format"},
     };
     for (const auto& stCase : stCases) {
         EXPECT_THAT([&] { Access::FormatStr(stCase.m_oKey, 5); },

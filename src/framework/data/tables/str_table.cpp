@@ -35,21 +35,21 @@ void CStrTable::Reset() {
 }
 
 const CStrTable::StrDict& CStrTable::LoadStrs(const std::string& a_oFilePath) {
-    CFunc::ReadTable(a_oFilePath, std::bind_front(&CStrTable::DoLoadStrs, this, a_oFilePath));
+    CFunc::ReadTable(a_oFilePath, std::bind_front(&CStrTable::DoLoadStrs, this));
     return m_oStrDict;
 }
 
 const CStrTable::StrDict& CStrTable::LoadStrsFromRes(const std::string& a_oFilePath) {
-    CFunc::ReadTableFromRes(a_oFilePath, std::bind_front(&CStrTable::DoLoadStrs, this, a_oFilePath + ".csv"));
+    CFunc::ReadTableFromRes(a_oFilePath, std::bind_front(&CStrTable::DoLoadStrs, this));
     return m_oStrDict;
 }
 
-void CStrTable::DoLoadStrs(const std::string& a_oFilePath, std::string_view a_oCSVStr) {
+void CStrTable::DoLoadStrs(const std::string& a_oFileName, std::string_view a_oCSVStr) {
     CFunc::RequireColumns(a_oCSVStr, {"ID", "Str", "Replace"});
     for (const CSVParser::Row& oCells : CSVParser::Parse(a_oCSVStr)) {
         const CTableRow oRow(oCells);
         if (oRow.IsReplace() || !m_oStrDict.contains(oRow.ID())) {
-            m_oStrFileDict[oRow.ID()] = a_oFilePath;
+            m_oStrFileDict[oRow.ID()] = a_oFileName;
         }
         AddStr(oRow.ID(), oRow.GetStr("Str"), oRow.IsReplace());
     }

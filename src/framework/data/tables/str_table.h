@@ -55,7 +55,7 @@ public:
 private:
     using EnumKey = std::pair<std::type_index, int>;
 
-    void DoLoadStrs(const std::string& a_oFilePath, std::string_view a_oCSVStr);
+    void DoLoadStrs(const std::string& a_oFileName, std::string_view a_oCSVStr);
     std::string DoGetEnumStr(const EnumKey& a_stKey) const;
     void DoAddEnumStr(const EnumKey& a_stKey, std::string a_oStr, bool a_bIsReplace);
 

@@ -52,13 +52,13 @@ void RequireColumns(std::string_view a_oCSVStr, std::initializer_list<std::strin
 
 void ReadTable(const std::string& a_oFilePath, const TableCallback& a_oCallback) {
     const std::string oCSVStr = ReadStr(a_oFilePath);
-    NameFileInErrors(a_oFilePath, [&] { a_oCallback(oCSVStr); });
+    NameFileInErrors(a_oFilePath, [&] { a_oCallback(a_oFilePath, oCSVStr); });
 }
 
 void ReadTableFromRes(const std::string& a_oFilePath, const TableCallback& a_oCallback) {
     // From here on only this call holds the text, however the reading ends.
     const auto oText = CResManager::Inst().TakeTextAsset(a_oFilePath, ".csv");
-    NameFileInErrors(oText->FileName(), [&] { a_oCallback(oText->Bytes()); });
+    NameFileInErrors(oText->FileName(), [&] { a_oCallback(oText->FileName(), oText->Bytes()); });
 }
 
 }  // namespace CFunc

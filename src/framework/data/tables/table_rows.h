@@ -30,12 +30,13 @@ private:
 
 namespace CFunc {
 
-using TableCallback = std::function<void(std::string_view)>;
+// Takes the name of the file that was read, with its own extension, and its CSV text.
+using TableCallback = std::function<void(const std::string& a_oFileName, std::string_view a_oCSVStr)>;
 
 // A table that is empty, or that lacks a column which its rows must have, is damaged: throws engine::Error.
 void RequireColumns(std::string_view a_oCSVStr, std::initializer_list<std::string_view> a_oColumns);
 
-// Each hands over the file's CSV text. An error while it is read names the file. A missing file reads as
+// Each hands over the file. An error while it is read names the file. A missing file reads as
 // empty; a missing resource is an error.
 void ReadTable(const std::string& a_oFilePath, const TableCallback& a_oCallback);
 void ReadTableFromRes(const std::string& a_oFilePath, const TableCallback& a_oCallback);

@@ -54,7 +54,7 @@ const CValTable::STVals& CValTable::LoadValsFromRes(const std::string& a_oFilePa
     return m_stVals;
 }
 
-void CValTable::DoLoadVals(std::string_view a_oCSVStr) {
+void CValTable::DoLoadVals(const std::string&, std::string_view a_oCSVStr) {
     CFunc::RequireColumns(a_oCSVStr, {"ID", "Val", "Replace", "ValType"});
     for (const CSVParser::Row& oCells : CSVParser::Parse(a_oCSVStr)) {
         LoadRow(CTableRow(oCells));

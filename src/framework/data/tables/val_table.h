@@ -38,7 +38,8 @@ public:
     const STVals& LoadValsFromRes(const std::string& a_oFilePath);
 
 private:
-    void DoLoadVals(std::string_view a_oCSVStr);
+    // Its rows name no file.
+    void DoLoadVals(const std::string&, std::string_view a_oCSVStr);
     void LoadRow(const CTableRow& a_oRow);
 
     STVals m_stVals;
