@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/core/records/base_info.h"
 
 // What the player owns. Change it through CUserInfoStorage, which keeps the amounts within bounds.
@@ -8,6 +10,7 @@ public:
     static constexpr const char* KEY_NUM_COINS = "NumCoins";
     static constexpr const char* KEY_NUM_SALE_COINS = "NumSaleCoins";
     static constexpr const char* KEY_GRANTED_POST_ITEMS = "GrantedPostItems";
+    static constexpr const char* KEY_GRANTED_PURCHASES = "GrantedPurchases";
 
     void DescribeSlots(CSlots& a_oSlots) override;
 
@@ -21,6 +24,11 @@ public:
     // It is saved with them, and rides along in the cloud copy with them. Empty when there are none.
     std::string GrantedPostItems() const { return GetStr(KEY_GRANTED_POST_ITEMS); }
     void SetGrantedPostItems(const std::string& a_oJSONStr);
+
+    // The store's transaction of each product whose goods were granted with these amounts, as a JSON object
+    // of texts by product ID. It is saved with them. Empty before the first purchase.
+    std::string GrantedPurchases() const { return GetStr(KEY_GRANTED_PURCHASES); }
+    void SetGrantedPurchases(std::string a_oJSONStr) { SetStr(KEY_GRANTED_PURCHASES, std::move(a_oJSONStr)); }
 
     // By the member name of EItemKinds.
     tsl::ordered_map<std::string, int> m_oNumItemsDict;
