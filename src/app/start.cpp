@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/local/local_services.h"
 #include "platform/storage/files.h"
+#include "platform/storage/files_together.h"
 
 namespace app {
 
@@ -22,6 +23,8 @@ void Install() {
 
 void Start(const std::string& first_scene) {
     Install();
+    // Before anything reads a save: a change that a kill cut short leaves them all old or all new.
+    engine::FinishWritesTogether(KCDefine::B_DIR_P_WRITABLE());
     engine::RemoveAbandonedDrafts(KCDefine::B_DIR_P_WRITABLE());
     engine::scenes::Load(first_scene);
 }

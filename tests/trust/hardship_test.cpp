@@ -139,10 +139,14 @@ TEST_F(Hardship, AFullDiskKeepsTheOldSaveAndFailsAPurchaseUntilThereIsRoom) {
     driver.Do(R"(expect saved UserInfo.bytes "NumCoins":8)");
 }
 
+// A damaged record of a change to several saves, too, which names the files that the change may replace.
 TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
-    const std::string save = folder_.Write(std::string(kSavesFolder) + "GameInfo.bytes", "damaged!");
-    LaunchToTheNote(save);
-    EXPECT_EQ(engine::ReadFile(save), "damaged!");
+    for (const char* name : {"GameInfo.bytes", "Change.journal"}) {
+        const std::string save = folder_.Write(std::string(kSavesFolder) + name, "damaged!");
+        LaunchToTheNote(save);
+        EXPECT_EQ(engine::ReadFile(save), "damaged!");
+        engine::RemoveFile(save);
+    }
 }
 
 // Whichever the boot chain cannot read or use: a scene, one without its manager or what takes the touches, a

@@ -1,18 +1,30 @@
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include "app/start.h"
+#include "framework/data/common/common_user_info_storage.h"
 #include "game/core/records/game_info_storage.h"
+#include "game/core/records/user_info_storage.h"
+#include "game/screens/helpers/cloud_copy.h"
 #include "platform/host/windowless_host.h"
+#include "platform/storage/disk.h"
 #include "platform/storage/files.h"
+#include "support/faulty_disk.h"
 #include "trust/soak.h"
 
 namespace trust {
 namespace {
+
+using testing::AnyOf;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kLevels = 40;
 
@@ -85,6 +97,82 @@ TEST(Kill, TheNextLaunchFindsTheOldProgressOrTheNewAndNoLitter) {
     }
     Figure("kills", kills);
     Figure("kills that left a draft", drafts);
+}
+
+// What the player owns and has cleared, as the saves hold it.
+std::pair<int, int> LoadCoinsAndStars() {
+    CUserInfoStorage::Inst().LoadUserInfo();
+    CGameInfoStorage::Inst().LoadGameInfo();
+    CCommonUserInfoStorage::Inst().LoadUserInfo();
+    return {CUserInfoStorage::Inst().UserInfo().NumCoins(), CGameInfoStorage::Inst().TotalNumStars()};
+}
+
+// A launch that runs `work` once it has started. Whether it ended well, and not by a kill or a failure.
+bool Launch(const test::TempDir& folder, const std::function<void()>& work) {
+    return EndsWell(StartChild([&] {
+        const app::Options options = PhoneIn(folder);
+        const engine::WindowlessHost host(options.device);
+        app::Start(options.first_scene);
+        work();
+    }));
+}
+
+// Loads a copy of 777 coins and a star over 100 coins and none. The steps that a kill may cut short are those
+// of the disk but a part of a write, which no file shows before its rename.
+void LoadCopy(std::atomic<int>& steps, int kill_at) {
+    LoadCoinsAndStars();
+    CUserInfoStorage::Inst().UserInfo().SetNumCoins(777);
+    auto record = Factory::MakeClearInfo(0, 0, 0);
+    record->SetNumStars(1);
+    CGameInfoStorage::Inst().AddClearInfo(record);
+    const std::string copy = Func::MakeCloudCopy();
+    LoadCoinsAndStars();
+    engine::SetDisk(std::make_unique<test::FaultyDisk>(
+        [&steps, kill_at](std::string_view operation) {
+            if (operation != "read" && operation != "write" && ++steps > kill_at) {
+                raise(SIGKILL);
+            }
+            return false;
+        },
+        0));
+    EXPECT_TRUE(Func::ApplyCloudCopy(copy));
+}
+
+TEST(Kill, ALoadedCopyIsThereWholeOrNotAtAllAtTheNextLaunch) {
+    const test::TempDir folder;
+    const std::filesystem::path saves = folder.Path() / kSavesFolder;
+    const std::filesystem::path old_saves = folder.Path() / "old";
+    ASSERT_TRUE(Launch(folder, [] {
+        CUserInfoStorage::Inst().AddNumCoins(100);
+        CUserInfoStorage::Inst().SaveUserInfo();
+        CGameInfoStorage::Inst().SaveGameInfo();
+        CCommonUserInfoStorage::Inst().SaveUserInfo();
+    }));
+    std::filesystem::copy(saves, old_saves);
+    const auto steps = MakeShared<std::atomic<int>>();
+    ASSERT_TRUE(Launch(folder, [&] { LoadCopy(*steps, std::numeric_limits<int>::max()); }));
+    const int count = *steps;
+
+    const auto found = MakeShared<std::pair<int, int>>();
+    std::vector<bool> is_new;
+    for (int kill = 0; kill < count; ++kill) {
+        SCOPED_TRACE(kill);
+        std::filesystem::remove_all(saves);
+        std::filesystem::copy(old_saves, saves);
+        *steps = 0;
+        Launch(folder, [&] { LoadCopy(*steps, kill); });
+        EXPECT_TRUE(Launch(folder, [&] {
+            *found = LoadCoinsAndStars();
+            EXPECT_THAT(engine::ListFiles(saves), Each(Not(HasSubstr(".pending"))));
+        }));
+        EXPECT_THAT(*found, AnyOf(std::pair(100, 0), std::pair(777, 1)));
+        is_new.push_back(found->first == 777);
+    }
+    // The copy is decided at one step.
+    EXPECT_TRUE(std::ranges::is_sorted(is_new));
+    EXPECT_FALSE(is_new.front());
+    EXPECT_TRUE(is_new.back());
+    Figure("kills during a load", count);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/serialization/files.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
+#include "platform/storage/files_together.h"
 
 namespace CFunc {
 
@@ -43,17 +44,28 @@ void WriteMsgPackObj(const std::string& a_oFilePath, T&& a_tObj, bool a_bIsAutoB
     }
 }
 
-// For a record that lives on in memory, and is written whole by its next save: a failure is logged, so that
+// For records that live on in memory, and are written whole by their next save: a failure is logged, so that
 // the player is told, and does not cut short whatever the game was doing.
-template <class T>
-bool TryWriteMsgPackObj(const std::string& a_oFilePath, T& a_tObj) {
+template <class TWrite>
+bool TrySave(TWrite a_oWrite) {
     try {
-        WriteMsgPackObj(a_oFilePath, a_tObj);
+        a_oWrite();
         return true;
     } catch (const engine::Error& oError) {
         engine::Log(engine::LogType::kError, std::string("The game cannot be saved. ") + oError.what());
         return false;
     }
+}
+
+template <class T>
+bool TryWriteMsgPackObj(const std::string& a_oFilePath, T& a_tObj) {
+    return TrySave([&] { WriteMsgPackObj(a_oFilePath, a_tObj); });
+}
+
+// A record's save file as WriteMsgPackObj writes it, for one of several written together.
+template <class T>
+engine::FileContent SaveFileOf(const std::string& a_oFilePath, T& a_tObj) {
+    return {a_oFilePath, CExtension::ExToMsgPackBase64Str(a_tObj)};
 }
 
 template <class T>

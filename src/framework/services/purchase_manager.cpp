@@ -41,6 +41,7 @@ void CPurchaseManager::Init(const STParams& a_stParams, const STCallbackParams& 
 void CPurchaseManager::OnInitialized() {
     Post("PurchaseMInitCallback", [this] {
         m_bIsInit = true;
+        SettleGrantedPending();
         CFunc::Invoke(m_stCallbackParams.m_oCallback, this, true);
     });
 }
@@ -88,8 +89,29 @@ void CPurchaseManager::PurchaseProduct(const std::string& a_oID, PurchaseCallbac
 }
 
 void CPurchaseManager::ProcessPurchase(const engine::Product& a_oProduct) {
-    Post("PurchaseMDeliveryCallback",
-         [this, oID = a_oProduct.id] { HandlePurchaseResult(oID, RecordDelivery(oID)); });
+    Post("PurchaseMDeliveryCallback", [this, a_oProduct] {
+        HandlePurchaseResult(a_oProduct.id, !SettleGranted(a_oProduct) && RecordDelivery(a_oProduct.id));
+    });
+}
+
+bool CPurchaseManager::SettleGranted(const engine::Product& a_oProduct) {
+    if (!m_oIsGranted || !m_oIsGranted(a_oProduct)) {
+        return false;
+    }
+    Store().Confirm(a_oProduct.id);
+    if (std::erase(m_oPurchaseProductIDList, a_oProduct.id) > 0) {
+        engine::Contain([this] { SavePurchaseProductIDs(); });
+    }
+    return true;
+}
+
+// A kill after the grant left the note.
+void CPurchaseManager::SettleGrantedPending() {
+    for (const std::string& oID : std::vector(m_oPurchaseProductIDList)) {
+        if (const auto oProduct = GetProduct(oID)) {
+            SettleGranted(*oProduct);
+        }
+    }
 }
 
 // When this fails the transaction is still open at the store, so the next try gets the goods for nothing
@@ -113,8 +135,10 @@ void CPurchaseManager::OnPurchaseFailed(const engine::Product& a_oProduct, engin
     Post("PurchaseMPurchaseFailCallback", [=, this] {
         CFunc::ShowLogWarning("CPurchaseManager.OnPurchaseFailed: {0}, {1}", a_oProduct.id,
                               NameOf(a_eReason));
-        HandlePurchaseResult(a_oProduct.id, IsPurchaseNonConsumableProduct(a_oProduct) ||
-                                                a_eReason == engine::StoreFailure::kDuplicateTransaction);
+        // A duplicate that was granted had its confirmation lost, and is not a purchase.
+        const bool bIsDuplicate =
+            a_eReason == engine::StoreFailure::kDuplicateTransaction && !SettleGranted(a_oProduct);
+        HandlePurchaseResult(a_oProduct.id, IsPurchaseNonConsumableProduct(a_oProduct) || bIsDuplicate);
     });
 }
 

@@ -42,6 +42,13 @@ public:
     // Reports the non-consumable products that the player owns.
     void RestoreProducts(RestoreCallback a_oCallback);
 
+    // Whether the goods of the product's latest transaction have been saved. The store delivers a purchase
+    // again until it is confirmed, and the pending list may outlive its grant: such a purchase is only
+    // confirmed and struck. Without a test, every delivery counts as new.
+    void SetGrantedTest(std::function<bool(const engine::Product&)> a_oIsGranted) {
+        m_oIsGranted = std::move(a_oIsGranted);
+    }
+
     void OnInitialized() override;
     void OnInitializeFailed(engine::StoreFailure a_eReason) override;
     void ProcessPurchase(const engine::Product& a_oProduct) override;
@@ -54,6 +61,8 @@ private:
     void DoConfirmPurchase(const std::string& a_oProductID, const PurchaseCallback& a_oCallback);
     void OnRestoreProducts(bool a_bIsSuccess);
     void SavePurchaseProductIDs();
+    bool SettleGranted(const engine::Product& a_oProduct);
+    void SettleGrantedPending();
 
     STCallbackParams m_stCallbackParams;
     bool m_bIsInit = false;
@@ -62,4 +71,5 @@ private:
     // An entry lasts from the start of a purchase to its failure or its confirmation.
     std::map<std::string, PurchaseCallback> m_oPurchaseCallbackDict;
     RestoreCallback m_oRestoreCallback;
+    std::function<bool(const engine::Product&)> m_oIsGranted;
 };

@@ -49,21 +49,6 @@ void Warn(const char* action, const std::string& path) {
     Log(LogType::kWarning, fmt::format("{}: cannot {}: {}", path, action, std::strerror(errno)));
 }
 
-// A rename outlasts a power cut only once its folder is on the disk. The new file is in place by then, so
-// that a failure here takes nothing back.
-void SyncFolderOf(const std::string& path) {
-    const int file = CurrentDisk().Open(FolderOf(path), O_RDONLY | O_DIRECTORY);
-    if (file < 0) {
-        Warn("open its folder", path);
-        return;
-    }
-    const ReadDescriptor folder{file};
-    // Some file systems have no such operation for folders.
-    if (CurrentDisk().Sync(folder.file) < 0 && errno != EINVAL) {
-        Warn("flush its folder", path);
-    }
-}
-
 void ReadAll(const ReadDescriptor& source, char* bytes, std::size_t size, const std::string& path) {
     while (size > 0) {
         const std::ptrdiff_t read = CurrentDisk().Read(source.file, bytes, size);
@@ -200,6 +185,20 @@ std::vector<std::string> ListFiles(const std::string& folder) {
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == path.npos ? "./" : path.substr(0, slash + 1);
+}
+
+// A rename outlasts a power cut only once its folder is on the disk.
+void SyncFolderOf(const std::string& path) {
+    const int file = CurrentDisk().Open(FolderOf(path), O_RDONLY | O_DIRECTORY);
+    if (file < 0) {
+        Warn("open its folder", path);
+        return;
+    }
+    const ReadDescriptor folder{file};
+    // Some file systems have no such operation for folders.
+    if (CurrentDisk().Sync(folder.file) < 0 && errno != EINVAL) {
+        Warn("flush its folder", path);
+    }
 }
 
 void RemoveAbandonedDrafts(const std::string& folder) {

@@ -40,6 +40,10 @@ std::vector<std::string> ListFiles(const std::string& folder);
 // The folder that holds the path, ending in "/".
 std::string FolderOf(const std::string& path);
 
+// Waits until the folder's entries, such as a file that was renamed into it, are on the disk. What has taken
+// its place there cannot be taken back, so a failure is a warning that names the path.
+void SyncFolderOf(const std::string& path);
+
 // Removes the drafts that processes which were killed have left in the folder, as far as it can. Never
 // throws.
 void RemoveAbandonedDrafts(const std::string& folder);

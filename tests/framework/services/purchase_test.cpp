@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "foundation/define/file_paths.h"
 #include "foundation/serialization/record_files.h"
 #include "framework/services/purchase_manager.h"
+#include "platform/services/services.h"
 #include "services_fixture.h"
 
 namespace test {
@@ -118,6 +120,51 @@ TEST_F(Purchases, StaysOpenUntilTheGrantHasSucceeded) {
     EXPECT_TRUE(Confirm(kCoins));
     EXPECT_FALSE(Manager().GetProduct(kCoins)->has_receipt);
     EXPECT_EQ(local::CountCharges(), 1);
+}
+
+// The goods were saved, and then the app died or the store lost the confirmation. What the store or the
+// pending note brings back is confirmed and struck, and the next tap is a new purchase, not a free one.
+TEST_F(Purchases, APurchaseWhoseGoodsWereSavedIsNotGrantedAgain) {
+    std::string granted;
+    const auto launch = [&] {
+        Relaunch();
+        Manager().SetGrantedTest(
+            [&](const engine::Product& product) { return product.transaction_id == granted; });
+        Start();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        bool is_relaunched;
+    } cases[] = {
+        {"killed before the confirmation", [] {}, true},
+        {"killed before the note was struck", [] { engine::GetServices().store->Confirm(kCoins); }, true},
+        {"the confirmation lost",
+         [&] {
+             local::SetCondition(Service::kStore, {Health::kFails});
+             Confirm(kCoins);
+             local::SetCondition(Service::kStore, {});
+         },
+         false},
+    };
+    for (const auto& [name, end, is_relaunched] : cases) {
+        SCOPED_TRACE(name);
+        launch();
+        Pay(kCoins);
+        granted = Manager().GetProduct(kCoins)->transaction_id;
+        end();
+        if (is_relaunched) {
+            launch();
+        }
+        results_.clear();
+        Ask(kCoins);
+        EXPECT_THAT(results_, testing::Not(testing::Contains(true)));
+        EXPECT_THAT(Pending(), IsEmpty());
+        EXPECT_FALSE(Manager().GetProduct(kCoins)->has_receipt);
+        if (Find("StoreSheet")) {
+            TapAndSettle("StoreSheet/CancelBtn");
+        }
+    }
 }
 
 TEST_F(Purchases, ADeliveryThatCannotBeRecordedComesBackAsADuplicateTransaction) {

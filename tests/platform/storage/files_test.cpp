@@ -13,6 +13,7 @@
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/storage/disk.h"
+#include "support/faulty_disk.h"
 #include "support/paths.h"
 
 namespace {
@@ -23,43 +24,6 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// Asks before each operation whether it is to fail, and moves only a few bytes at a time.
-class FaultyDisk final : public engine::Disk {
-public:
-    using Fails = std::function<bool(std::string_view operation)>;
-
-    FaultyDisk(Fails fails, int error) : fails_(std::move(fails)), error_(error) {}
-
-    int Open(const std::string& path, int flags) override {
-        return Fault("open") ? -1 : Disk::Open(path, flags);
-    }
-    std::ptrdiff_t Read(int file, char* bytes, std::size_t size) override {
-        return Fault("read") ? -1 : Disk::Read(file, bytes, std::min(size, kChunk));
-    }
-    std::ptrdiff_t Write(int file, const char* bytes, std::size_t size) override {
-        return Fault("write") ? -1 : Disk::Write(file, bytes, std::min(size, kChunk));
-    }
-    int Sync(int file) override { return Fault("sync") ? -1 : Disk::Sync(file); }
-    // The descriptor is gone even when closing fails.
-    int Close(int file) override { return Disk::Close(file) < 0 || Fault("close") ? -1 : 0; }
-    int Access(const std::string& path) override { return Fault("access") ? -1 : Disk::Access(path); }
-    int Rename(const std::string& from, const std::string& to) override {
-        return Fault("rename") ? -1 : Disk::Rename(from, to);
-    }
-
-private:
-    static constexpr std::size_t kChunk = 4;
-
-    bool Fault(std::string_view operation) {
-        const bool fails = fails_(operation);
-        errno = fails ? error_ : 0;
-        return fails;
-    }
-
-    Fails fails_;
-    int error_;
-};
-
 class Files : public testing::Test {
 protected:
     static constexpr const char* kOld = "the old save";
@@ -67,8 +31,8 @@ protected:
 
     ~Files() override { engine::SetDisk(nullptr); }
 
-    static void UseDisk(FaultyDisk::Fails fails, int error = EIO) {
-        engine::SetDisk(std::make_unique<FaultyDisk>(std::move(fails), error));
+    static void UseDisk(test::FaultyDisk::Fails fails, int error = EIO) {
+        engine::SetDisk(std::make_unique<test::FaultyDisk>(std::move(fails), error));
     }
 
     std::string OnDisk() const {
@@ -119,6 +83,7 @@ TEST_F(Files, AWriteLeavesTheOldFileOrTheNewWhicheverOperationFails) {
         const bool folder_failed = n == rename + 1 || n == rename + 2;
         EXPECT_EQ(warnings.size(), folder_failed ? 1U : 0U);
         EXPECT_THAT(std::exchange(warnings, {}), Each(AllOf(HasSubstr("Warning: "), HasSubstr(path_))));
+        engine::SetDisk(nullptr);
         EXPECT_THAT(engine::ListFiles(dir_.Path()), ElementsAre(path_));
     }
     engine::LogEvent().Remove(listener);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/core/records/base_info.h"
 
 // What the player owns. Change it through CUserInfoStorage, which keeps the amounts within bounds.
@@ -9,6 +11,7 @@ public:
     static constexpr const char* KEY_NUM_SALE_COINS = "NumSaleCoins";
     static constexpr const char* KEY_GRANTED_POST_ITEMS = "GrantedPostItems";
     static constexpr const char* KEY_POST_ITEMS_CLAIM = "PostItemsClaim";
+    static constexpr const char* KEY_GRANTED_PURCHASES = "GrantedPurchases";
 
     void DescribeSlots(CSlots& a_oSlots) override;
 
@@ -27,6 +30,11 @@ public:
     // phone, not to the progress, so a cloud copy does not carry it to another. Empty before the first claim.
     std::string PostItemsClaim() const { return GetStr(KEY_POST_ITEMS_CLAIM); }
     void SetPostItemsClaim(const std::string& a_oJSONStr);
+
+    // The store's transaction of each product whose goods were granted with these amounts, as a JSON object
+    // of texts by product ID. It is saved with them. Empty before the first purchase.
+    std::string GrantedPurchases() const { return GetStr(KEY_GRANTED_PURCHASES); }
+    void SetGrantedPurchases(std::string a_oJSONStr) { SetStr(KEY_GRANTED_PURCHASES, std::move(a_oJSONStr)); }
 
     // By the member name of EItemKinds.
     tsl::ordered_map<std::string, int> m_oNumItemsDict;

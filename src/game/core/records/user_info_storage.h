@@ -6,6 +6,7 @@
 #include "game/core/records/define/file_paths.h"
 #include "game/core/records/define/goods_enums.h"
 #include "game/core/records/user_info.h"
+#include "platform/services/product.h"
 
 // Owns the user record. Whoever changes it saves it.
 class CUserInfoStorage : public CSingleton<CUserInfoStorage> {
@@ -26,6 +27,11 @@ public:
     void AddNumCoins(std::int64_t a_nNumCoins);
     void AddNumSaleCoins(std::int64_t a_nNumSaleCoins);
     void AddNumItems(EItemKinds a_eItemKinds, std::int64_t a_nNumItems);
+
+    // The store delivers a purchase again until it is confirmed. The transaction whose goods are granted is
+    // marked with them, so that such a delivery is known for one that was granted.
+    bool IsGrantedPurchase(const engine::Product& a_oProduct) const;
+    void AddGrantedPurchase(const engine::Product& a_oProduct);
 
 private:
     CUserInfo m_oUserInfo;

@@ -7,7 +7,9 @@
 #include "framework/data/common/common_user_info_storage.h"
 #include "framework/data/config/device_info_table.h"
 #include "framework/services/ads_manager.h"
+#include "framework/services/purchase_manager.h"
 #include "game/core/records/app_info_storage.h"
+#include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/access.h"
 
 void CSubAgreeSceneManager::OnCreate() {
@@ -41,6 +43,9 @@ void CSubLateSetupSceneManager::OnCreate() {
     if (!IsInit()) {
         return;
     }
+    CPurchaseManager::Inst().SetGrantedTest([](const engine::Product& a_oProduct) {
+        return CUserInfoStorage::Inst().IsGrantedPurchase(a_oProduct);
+    });
     SetIsAutoInitManager(true);
     SetIsAutoLoadBannerAds(true);
     SetIsAutoLoadRewardAds(true);

@@ -7,6 +7,7 @@
 #include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "game/core/records/game_info_storage.h"
+#include "game/core/records/player_records.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/store/post_items_claim.h"
@@ -18,12 +19,6 @@ constexpr const char* KEY_GAME_INFO = "GameInfo";
 constexpr const char* KEY_COMMON_APP_INFO = "CommonAppInfo";
 constexpr const char* KEY_COMMON_USER_INFO = "CommonUserInfo";
 constexpr std::size_t MIN_NUM_RECORD_SLOTS = 3;
-
-struct STCloudCopy {
-    CUserInfo m_oUserInfo;
-    CGameInfo m_oGameInfo;
-    CCommonUserInfo m_oCommonUserInfo;
-};
 
 // Every build writes each record with its three dictionaries first; an early progress record has nothing
 // more. A copy without them was not written by the game, and taking it would wipe the player's progress.
@@ -50,11 +45,11 @@ void RefuseNegativeCounts(const CUserInfo& a_oUserInfo) {
     }
 }
 
-std::optional<STCloudCopy> TryDecode(const std::string& a_oJSONStr) {
+std::optional<STPlayerRecords> TryDecode(const std::string& a_oJSONStr) {
     try {
         const auto oCopy = nlohmann::json::parse(a_oJSONStr);
         const auto oText = [&](const char* a_oKey) { return oCopy.at(a_oKey).get<std::string>(); };
-        STCloudCopy stCopy{
+        STPlayerRecords stCopy{
             ReadRecord<CUserInfo>(KEY_USER_INFO, Packing::FromJSON(oText(KEY_USER_INFO))),
             ReadRecord<CGameInfo>(KEY_GAME_INFO,
                                   Packing::FromMsgPack(Packing::FromBase64(oText(KEY_GAME_INFO)))),
@@ -91,18 +86,17 @@ std::string MakeCloudCopy() {
 }
 
 bool ApplyCloudCopy(const std::string& a_oJSONStr) {
-    std::optional<STCloudCopy> oCopy = TryDecode(a_oJSONStr);
+    std::optional<STPlayerRecords> oCopy = TryDecode(a_oJSONStr);
     if (!oCopy) {
         return false;
     }
+    STPlayerRecords stPrev = STPlayerRecords::Copy();
     KeepPostItemsClaim(oCopy->m_oUserInfo);
-    CUserInfoStorage::Inst().UserInfo() = std::move(oCopy->m_oUserInfo);
-    CGameInfoStorage::Inst().GameInfo() = std::move(oCopy->m_oGameInfo);
-    CCommonUserInfoStorage::Inst().UserInfo() = std::move(oCopy->m_oCommonUserInfo);
-
-    CUserInfoStorage::Inst().SaveUserInfo();
-    CGameInfoStorage::Inst().SaveGameInfo();
-    CCommonUserInfoStorage::Inst().SaveUserInfo();
+    std::move(*oCopy).Install();
+    if (!SavePlayerRecords(/*a_bIsWithGameInfo=*/true)) {
+        std::move(stPrev).Install();
+        return false;
+    }
     if (CCommonUserInfoStorage::Inst().UserInfo().IsRemoveAds()) {
         RemoveAds();
     }

@@ -11,8 +11,9 @@ namespace Func {
 // The four records, as one JSON object of four texts.
 std::string MakeCloudCopy();
 
-// Replaces and saves the records of what the player owns and has cleared; the device keeps its own app
-// record. Unless all of them can be read, nothing changes and the answer is false.
+// Replaces the records of what the player owns and has cleared, and saves them as one change; the device
+// keeps its own app record. Unless all of them can be read and saved, nothing changes and the answer is
+// false.
 bool ApplyCloudCopy(const std::string& a_oJSONStr);
 
 }  // namespace Func

@@ -6,6 +6,7 @@
 #include "framework/data/config/product_info_table.h"
 #include "framework/services/ads_manager.h"
 #include "game/core/records/define/products.h"
+#include "game/core/records/player_records.h"
 #include "game/core/records/tables/sale_product_info_table.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/access.h"
@@ -25,11 +26,6 @@ void AddItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0) {
     } else {
         CUserInfoStorage::Inst().AddNumItems(a_stItemInfo.m_eItemKinds, nNumItems);
     }
-}
-
-// The mark that a product was granted is saved after its items, and never without them.
-bool SaveGoods() {
-    return CUserInfoStorage::Inst().SaveUserInfo() && CCommonUserInfoStorage::Inst().SaveUserInfo();
 }
 
 void AddProductItems(const std::string& a_oProductID) {
@@ -77,19 +73,19 @@ void RestoreProducts(CPurchaseManager::RestoreCallback a_oCallback) {
 }
 
 void AcquireProduct(const std::string& a_oProductID) {
-    const CUserInfo oPrevUserInfo = CUserInfoStorage::Inst().UserInfo();
-    const CCommonUserInfo oPrevCommonUserInfo = CCommonUserInfoStorage::Inst().UserInfo();
+    STPlayerRecords stPrev = STPlayerRecords::Copy();
     if (CProductInfoTable::Inst().GetProductInfo(a_oProductID).m_eProductType ==
         engine::ProductType::kNonConsumable) {
         AddProductOnce(a_oProductID);
     } else {
         AddProductItems(a_oProductID);
     }
-    if (!SaveGoods()) {
-        // The store will deliver it again. The first of the two files may have been written.
-        CUserInfoStorage::Inst().UserInfo() = oPrevUserInfo;
-        CCommonUserInfoStorage::Inst().UserInfo() = oPrevCommonUserInfo;
-        CUserInfoStorage::Inst().SaveUserInfo();
+    if (const auto oProduct = CPurchaseManager::Inst().GetProduct(a_oProductID)) {
+        CUserInfoStorage::Inst().AddGrantedPurchase(*oProduct);
+    }
+    if (!SavePlayerRecords()) {
+        // The store will deliver it again.
+        std::move(stPrev).Install();
         throw engine::Error("The purchase of " + a_oProductID +
                             " could not be saved, so it stays open at the store");
     }
@@ -99,12 +95,12 @@ void AcquireRestoreProducts(const std::vector<engine::Product>& a_oProductList) 
     for (const engine::Product& oProduct : a_oProductList) {
         AddProductOnce(oProduct.id);
     }
-    SaveGoods();
+    SavePlayerRecords();
 }
 
 void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems) {
     AddItem(a_stItemInfo, a_nExtraNumItems);
-    SaveGoods();
+    SavePlayerRecords();
 }
 
 void RemoveAds() {
@@ -117,14 +113,14 @@ void RemoveAds() {
 void BuyItem(const STSaleItemInfo& a_stSaleItemInfo, const std::vector<int>& a_oExtraNumItemsList,
              int a_nExtraPrice, bool a_bIsIgnoreAcquire) {
     for (int i = 0; !a_bIsIgnoreAcquire && i < std::ssize(a_stSaleItemInfo.m_oItemInfoList); ++i) {
-        AcquireItem(a_stSaleItemInfo.m_oItemInfoList[i],
-                    CAccessExtension::ExGetVal(a_oExtraNumItemsList, i, 0));
+        AddItem(a_stSaleItemInfo.m_oItemInfoList[i], CAccessExtension::ExGetVal(a_oExtraNumItemsList, i, 0));
     }
     const std::int64_t nPrice = std::int64_t{a_stSaleItemInfo.IntPrice()} + a_nExtraPrice;
     if (a_stSaleItemInfo.m_ePriceKinds == EPriceKinds::GOODS_COINS && nPrice > 0) {
         CUserInfoStorage::Inst().AddNumCoins(-nPrice);
     }
-    CUserInfoStorage::Inst().SaveUserInfo();
+    // The items are paid for in the same change.
+    SavePlayerRecords();
 }
 
 }  // namespace Func

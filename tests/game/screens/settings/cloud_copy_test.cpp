@@ -14,7 +14,9 @@
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/boot/data_steps.h"
 #include "platform/base/log.h"
+#include "platform/storage/disk.h"
 #include "support/app/scene_test.h"
+#include "support/faulty_disk.h"
 
 namespace {
 
@@ -91,6 +93,33 @@ TEST_F(CloudCopyTest, ACopyOfAnEarlierBuildOrOfNothingOwnedIsTaken) {
         EXPECT_TRUE(Func::ApplyCloudCopy(copy)) << copy;
     }
     EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().NumCoins(), 0);
+}
+
+// Failed at any operation of its save, a copy is taken whole or not at all, in memory as on the disk.
+TEST_F(CloudCopyTest, ACopyThatCannotBeSavedChangesNothing) {
+    auto copy = nlohmann::json::parse(Func::MakeCloudCopy());
+    copy["UserInfo"] = UserInfoOf(777, 0, 0);
+    copy["GameInfo"] = "k4CAgA==";
+    const auto saves = Saves();
+    int operations = 0;
+    bool is_taken = false;
+    // Until a save has fewer than n operations, and so no failure.
+    for (int n = 1; !is_taken; ++n) {
+        SCOPED_TRACE(n);
+        operations = 0;
+        engine::SetDisk(
+            std::make_unique<test::FaultyDisk>([&](std::string_view) { return ++operations == n; }, EIO));
+        is_taken = Func::ApplyCloudCopy(copy.dump());
+        engine::SetDisk(nullptr);
+        if (!is_taken) {
+            EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The game cannot be saved.")));
+            EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().NumCoins(), 77);
+            EXPECT_EQ(CGameInfoStorage::Inst().GameInfo().m_oClearInfoDict.size(), 1);
+            EXPECT_EQ(Saves(), saves);
+        }
+    }
+    EXPECT_EQ(CUserInfoStorage::Inst().LoadUserInfo().NumCoins(), 777);
+    EXPECT_EQ(CGameInfoStorage::Inst().LoadGameInfo().m_oClearInfoDict.size(), 0);
 }
 
 // The claim on posted gifts belongs to the phone that made it: another phone's claim in the copy would grant
