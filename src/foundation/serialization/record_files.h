@@ -57,9 +57,14 @@ bool TrySave(TWrite a_oWrite) {
     }
 }
 
+// A change of several records whose files could not all take their place is finished first: else the next
+// start would put its older file over this one.
 template <class T>
 bool TryWriteMsgPackObj(const std::string& a_oFilePath, T& a_tObj) {
-    return TrySave([&] { WriteMsgPackObj(a_oFilePath, a_tObj); });
+    return TrySave([&] {
+        engine::FinishChangeBeside(a_oFilePath);
+        WriteMsgPackObj(a_oFilePath, a_tObj);
+    });
 }
 
 // A record's save file as WriteMsgPackObj writes it, for one of several written together.

@@ -137,6 +137,12 @@ void WriteFilesTogether(const std::vector<FileContent>& files) {
     }
 }
 
+void FinishChangeBeside(const std::string& path) {
+    if (const std::string journal = JournalIn(FolderOf(path)); FileExists(journal)) {
+        MoveIntoPlace(journal, ReadJournal(journal));
+    }
+}
+
 void FinishWritesTogether(const std::string& folder) {
     const std::string journal = JournalIn(folder);
     if (FileExists(journal)) {

@@ -29,4 +29,9 @@ void WriteFilesTogether(const std::vector<FileContent>& files);
 // not exist holds no change.
 void FinishWritesTogether(const std::string& folder);
 
+// Finishes the change whose journal is in the folder of `path`, whose files could not all take their place,
+// before that file is written on its own: else the change would later put its older file over this one. It
+// throws as FinishWritesTogether does.
+void FinishChangeBeside(const std::string& path);
+
 }  // namespace engine

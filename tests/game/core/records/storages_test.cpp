@@ -4,8 +4,13 @@
 #include "framework/data/tables/val_table.h"
 #include "game/core/levels/level_info_table.h"
 #include "game/core/records/app_info_storage.h"
+#include "game/core/records/define/file_paths.h"
 #include "game/core/records/game_info_storage.h"
+#include "game/core/records/player_records.h"
 #include "game/core/records/user_info_storage.h"
+#include "platform/storage/disk.h"
+#include "platform/storage/files.h"
+#include "platform/storage/files_together.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -67,6 +72,33 @@ TEST_F(Storages, ALoadBringsBackWhatWasSavedAndAMissingFileChangesNothing) {
     m_oGame.SaveGameInfo();
     oPlay(1);
     EXPECT_THAT(oLoad(), testing::Each(1));
+}
+
+// The player record's file cannot take its place once, when the change of several records is decided: that
+// change is finished before the record is saved on its own, and the next start cannot put it back.
+TEST_F(Storages, ARecordSavedOnItsOwnAfterAnUnfinishedChangeIsNotPutBack) {
+    struct DiskThatCannotPlaceOnce final : engine::Disk {
+        int Rename(const std::string& from, const std::string& to) override {
+            if (from.ends_with(".pending") && to.ends_with("/UserInfo.bytes") &&
+                std::exchange(fails, false)) {
+                errno = EIO;
+                return -1;
+            }
+            return Disk::Rename(from, to);
+        }
+        bool fails = true;
+    };
+    const std::string oFolder = engine::FolderOf(KDefine::G_DATA_P_USER_INFO());
+    m_oUser.AddNumCoins(5);
+    engine::SetDisk(std::make_unique<DiskThatCannotPlaceOnce>());
+    EXPECT_TRUE(Func::SavePlayerRecords());
+    ASSERT_TRUE(engine::FileExists(oFolder + "Change.journal"));
+    m_oUser.AddNumCoins(1);
+    EXPECT_TRUE(m_oUser.SaveUserInfo());
+    engine::SetDisk(nullptr);
+
+    engine::FinishWritesTogether(oFolder);
+    EXPECT_EQ(m_oUser.LoadUserInfo().NumCoins(), 6);
 }
 
 TEST_F(Storages, ADamagedSaveIsNamedAndCostsNeitherTheRecordNorTheFile) {
