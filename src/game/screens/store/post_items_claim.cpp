@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "framework/data/common/common_user_info_storage.h"
+#include "game/core/records/player_records.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/store/post_items_node.h"
@@ -88,43 +89,19 @@ void AddGift(const STItemInfo& a_stItemInfo) {
     }
 }
 
-// The records as they were, for a save that fails.
-struct STRecords {
-    CUserInfo m_oUserInfo = CUserInfoStorage::Inst().UserInfo();
-    CCommonUserInfo m_oCommonUserInfo = CCommonUserInfoStorage::Inst().UserInfo();
-
-    void Restore() const {
-        CUserInfoStorage::Inst().UserInfo() = m_oUserInfo;
-        CCommonUserInfoStorage::Inst().UserInfo() = m_oCommonUserInfo;
-    }
-};
-
-bool SaveUserInfo(const STRecords& a_stPrev) {
-    if (CUserInfoStorage::Inst().SaveUserInfo()) {
+// The user record alone, or with the common record when the grant removes the ads, as one change. When the
+// save fails, the records in memory are as they were.
+bool SaveRecords(STPlayerRecords a_stPrev, bool a_bIsAdsRemoved = false) {
+    if (a_bIsAdsRemoved ? SavePlayerRecords() : CUserInfoStorage::Inst().SaveUserInfo()) {
         return true;
     }
-    a_stPrev.Restore();
-    return false;
-}
-
-// The common record goes first. What it gains, remove-ads, does no harm when it is granted again, while the
-// user record holds the claim that keeps its own gains from being granted twice. When either save fails, both
-// records are as they were, in memory and on the disk.
-bool SaveGrant(const STRecords& a_stPrev, bool a_bIsAdsRemoved) {
-    CCommonUserInfoStorage& oCommon = CCommonUserInfoStorage::Inst();
-    if ((!a_bIsAdsRemoved || oCommon.SaveUserInfo()) && CUserInfoStorage::Inst().SaveUserInfo()) {
-        return true;
-    }
-    a_stPrev.Restore();
-    if (a_bIsAdsRemoved) {
-        oCommon.SaveUserInfo();
-    }
+    std::move(a_stPrev).Install();
     return false;
 }
 
 // What an earlier build granted is taken out of the node with the next claim, and is not granted again.
 bool Grant(STClaim a_stClaim) {
-    const STRecords stPrev;
+    STPlayerRecords stPrev = STPlayerRecords::Copy();
     bool bIsGranted = false;
     for (const Json& oItem : a_stClaim.m_oItems) {
         if (const auto oGift = ReadPostItem(RawJson(oItem)); std::holds_alternative<STItemInfo>(oGift)) {
@@ -137,7 +114,7 @@ bool Grant(STClaim a_stClaim) {
     UserInfo().SetGrantedPostItems("");
     const bool bIsAdsRemoved =
         CCommonUserInfoStorage::Inst().UserInfo().IsRemoveAds() && !stPrev.m_oCommonUserInfo.IsRemoveAds();
-    if (!SaveGrant(stPrev, bIsAdsRemoved)) {
+    if (!SaveRecords(std::move(stPrev), bIsAdsRemoved)) {
         return false;
     }
     if (bIsAdsRemoved) {
@@ -155,10 +132,10 @@ bool Settle(const RawJson& a_oNode) {
     if (IsLanded(a_oNode, stClaim)) {
         return Grant(stClaim);
     }
-    const STRecords stPrev;
+    STPlayerRecords stPrev = STPlayerRecords::Copy();
     stClaim.m_oTag.clear();
     WriteClaim(stClaim);
-    SaveUserInfo(stPrev);
+    SaveRecords(std::move(stPrev));
     return false;
 }
 
@@ -209,12 +186,12 @@ STSorting SortEntries(RawJson& a_oEntries) {
 std::optional<std::string> Claim(RawJson a_oNode) {
     RawJson& oEntries = a_oNode[KEY_POST_ITEMS_ROOT];
     STSorting stSorting = SortEntries(oEntries);
-    const STRecords stPrev;
+    STPlayerRecords stPrev = STPlayerRecords::Copy();
     if (stSorting.m_oClaimed.empty() && stSorting.m_nNumMarked == 0) {
         // What the mark still holds has left the node.
         if (!UserInfo().GrantedPostItems().empty()) {
             UserInfo().SetGrantedPostItems("");
-            SaveUserInfo(stPrev);
+            SaveRecords(std::move(stPrev));
         }
         return std::nullopt;
     }
@@ -223,7 +200,7 @@ std::optional<std::string> Claim(RawJson a_oNode) {
     stClaim.m_oTag = MakeTag();
     stClaim.m_oItems = std::move(stSorting.m_oClaimed);
     WriteClaim(stClaim);
-    if (!SaveUserInfo(stPrev)) {
+    if (!SaveRecords(std::move(stPrev))) {
         return std::nullopt;
     }
     oEntries = std::move(stSorting.m_oKept);

@@ -36,13 +36,14 @@ std::string Node(const std::vector<std::string>& entries) {
     return fmt::format(R"({{"Root":[{}]}})", fmt::join(entries, ","));
 }
 
-// Replaces none of the saves whose names end as given, as a full disk would not.
+// Replaces none of the saves whose names end as given, nor writes their drafts for a change of several saves,
+// as a full disk would not.
 struct DiskThatCannotReplace final : engine::Disk {
     explicit DiskThatCannotReplace(std::vector<std::string> names) : names(std::move(names)) {}
 
     int Rename(const std::string& from, const std::string& to) override {
         for (const std::string& name : names) {
-            if (to.ends_with(name)) {
+            if (to.ends_with(name) || to.ends_with(name + ".pending")) {
                 errno = ENOSPC;
                 return -1;
             }
@@ -93,8 +94,12 @@ protected:
         Press("AlertPopup/OKBtn");
     }
 
-    // Runs until this phone has saved its claim, whose write is then under way.
-    void RunUntilClaimed() {
+    // Starts a restore on the page, of a node that the cloud is slow to answer for, and runs until this phone
+    // has saved its claim, whose write is then under way.
+    void RestoreUntilClaimed(const std::string& node) {
+        local::PutCloudNode(kNode, node);
+        local::SetCondition(local::Service::kCloud, {.delay = 1});
+        Tap(Find("StoreContents/RestoreBtn"));
         for (int i = 0; i < 600 && !HasClaimUnderWay(); ++i) {
             RunFrames(1);
         }
@@ -258,11 +263,8 @@ TEST_F(PostedItems, AGiftWhoseWriteFailsOrLosesItsAnswerIsGrantedOnce) {
 // A gift posted while the claim's write is under way is not written over: the write does not land, and what
 // the node holds then is claimed anew.
 TEST_F(PostedItems, AGiftPostedWhileTheWriteIsUnderWayIsGrantedToo) {
-    local::PutCloudNode(kNode, Node({kSeventyCoins}));
     const int coins = Coins();
-    local::SetCondition(local::Service::kCloud, {.delay = 1});
-    Tap(Find("StoreContents/RestoreBtn"));
-    RunUntilClaimed();
+    RestoreUntilClaimed(Node({kSeventyCoins}));
     local::PostToCloudNode(kNode, R"({"m_oNumItems":"500","m_oItemKinds":"GOODS_COINS"})");
     FinishRestore();
     EXPECT_EQ(Coins(), coins + 570);
@@ -272,11 +274,8 @@ TEST_F(PostedItems, AGiftPostedWhileTheWriteIsUnderWayIsGrantedToo) {
 
 // Another phone of the player's claimed the gift between this one's read and its write.
 TEST_F(PostedItems, AGiftThatAnotherPhoneClaimedFirstIsNotGrantedHere) {
-    local::PutCloudNode(kNode, Node({kSeventyCoins}));
     const int coins = Coins();
-    local::SetCondition(local::Service::kCloud, {.delay = 1});
-    Tap(Find("StoreContents/RestoreBtn"));
-    RunUntilClaimed();
+    RestoreUntilClaimed(Node({kSeventyCoins}));
     const std::string claimed = R"({"Root":[],"Claims":{"other":"0123456789abcdef"}})";
     local::PutCloudNode(kNode, claimed);
     FinishRestore();
