@@ -10,7 +10,8 @@
 class CCoinsAcquireFX;
 
 // Shows a reward and grants it, once: as it is, or doubled after a rewarded ad. The grant saves the reward's
-// mark with it, so the flight of coins and the close that follow only show it. Only that closes it.
+// mark with it, so the flight of coins and the close that follow only show it. Only the grant closes it, or a
+// grant that cannot be saved.
 class CRewardAcquirePopup : public CSubPopup {
 public:
     // Marks the reward as taken in the progress record.
