@@ -8,11 +8,15 @@
 #include <sys/wait.h>
 
 #include "app/start.h"
+#include "drive/driver.h"
+#include "framework/core/scene_manager.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "game/core/records/game_info_storage.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/cloud_copy.h"
+#include "game/screens/popups/reward_popups.h"
 #include "platform/host/windowless_host.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/disk.h"
 #include "platform/storage/files.h"
 #include "support/faulty_disk.h"
@@ -173,6 +177,86 @@ TEST(Kill, ALoadedCopyIsThereWholeOrNotAtAllAtTheNextLaunch) {
     EXPECT_FALSE(is_new.front());
     EXPECT_TRUE(is_new.back());
     Figure("kills during a load", count);
+}
+
+// What a launch found of a reward, and whether the kill before it came while the reward's coins flew.
+struct RewardFound {
+    std::atomic<bool> is_flying;
+    std::atomic<int> coins;
+    std::atomic<bool> is_taken;
+};
+
+void Do(drive::Driver& driver, std::initializer_list<const char*> lines) {
+    for (const char* line : lines) {
+        driver.Do(line);
+    }
+}
+
+void TakeLevelReward(drive::Driver& driver, const char* button) {
+    Do(driver, {"set cleared 1 1 2", "play 1 1 3", "solve"});
+    driver.Do(std::string("press RewardAcquirePopup/") + button);
+}
+
+void WatchAd(drive::Driver& driver) {
+    Do(driver, {"until AdSheet", "wait 3.5", "press AdSheet/CloseBtn"});
+}
+
+bool IsLevelRewardTaken() {
+    return CGameInfoStorage::Inst().IsAcquireRewardLevel(2, 0, 0);
+}
+
+// The grant and the mark that the reward was taken are one change: killed while the reward's coins fly, the
+// next launch finds it paid, once, and taken.
+TEST(Kill, ARewardKilledWhileItsCoinsFlyIsPaidOnceAndTaken) {
+    struct Case {
+        const char* name;
+        // From the title to the grant.
+        std::function<void(drive::Driver&)> take;
+        int coins;
+        std::function<bool()> is_taken;
+    };
+    const Case cases[] = {
+        {"a level's reward", [](drive::Driver& driver) { TakeLevelReward(driver, "AcquireBtn"); }, 40,
+         IsLevelRewardTaken},
+        {"a level's reward doubled by an ad",
+         [](drive::Driver& driver) {
+             TakeLevelReward(driver, "AdsBtn");
+             WatchAd(driver);
+         },
+         80, IsLevelRewardTaken},
+        {"the free reward",
+         [](drive::Driver& driver) {
+             Func::ShowFreeRewardPopup(CSceneManager::PopupUIs(),
+                                       [](CFreeRewardPopup* popup) { popup->Init(); });
+             driver.Do("press FreeRewardPopup/AdsBtn");
+             WatchAd(driver);
+             driver.Do("press RewardAcquirePopup/AcquireBtn");
+         },
+         25, [] { return !CGameInfoStorage::Inst().IsEnableGetFreeReward(); }},
+    };
+    for (const Case& reward : cases) {
+        SCOPED_TRACE(reward.name);
+        const test::TempDir folder;
+        const auto found = MakeShared<RewardFound>();
+        const pid_t killed = StartChild([&] {
+            drive::Driver driver(PhoneIn(folder));
+            driver.Do("until 02.TitleScene");
+            reward.take(driver);
+            driver.RunUntil("the grant", [] { return CUserInfoStorage::Inst().UserInfo().NumCoins() > 0; });
+            found->is_flying = engine::scenes::Find("RewardAcquirePopup/CoinsAcquireFX") != nullptr;
+            raise(SIGKILL);
+        });
+        EXPECT_EQ(EndingOf(killed, std::chrono::seconds(60)), "ends by signal 9");
+        EXPECT_TRUE(found->is_flying);
+        EXPECT_TRUE(EndsWell(StartChild([&] {
+            drive::Driver driver(PhoneIn(folder));
+            driver.Do("until 02.TitleScene");
+            found->coins = CUserInfoStorage::Inst().UserInfo().NumCoins();
+            found->is_taken = reward.is_taken();
+        })));
+        EXPECT_EQ(found->coins, reward.coins);
+        EXPECT_TRUE(found->is_taken);
+    }
 }
 
 }  // namespace

@@ -103,6 +103,22 @@ void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems) {
     SavePlayerRecords();
 }
 
+bool AcquireReward(const std::vector<STItemInfo>& a_oItemInfoList, bool a_bIsDoubled,
+                   const std::function<void()>& a_oMarkTaken) {
+    STPlayerRecords stPrev = STPlayerRecords::Copy();
+    for (const STItemInfo& stItemInfo : a_oItemInfoList) {
+        AddItem(stItemInfo, a_bIsDoubled ? stItemInfo.m_nNumItems : 0);
+    }
+    if (a_oMarkTaken) {
+        a_oMarkTaken();
+    }
+    if (!SavePlayerRecords(/*a_bIsWithGameInfo=*/a_oMarkTaken != nullptr)) {
+        std::move(stPrev).Install();
+        return false;
+    }
+    return true;
+}
+
 void RemoveAds() {
     CAdsManager& oAdsManager = CAdsManager::Inst();
     oAdsManager.CloseBannerAds(CPluginInfoTable::Inst().DefAdsType(), true);

@@ -1,6 +1,7 @@
 // Buying, restoring and granting. Whatever is granted here is saved at once.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/services/purchase_manager.h"
@@ -20,6 +21,10 @@ void RestoreProducts(CPurchaseManager::RestoreCallback a_oCallback);
 void AcquireProduct(const std::string& a_oProductID);
 void AcquireRestoreProducts(const std::vector<engine::Product>& a_oProductList);
 void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0);
+// Grants a reward's items, each twice when it is doubled, and marks the reward as taken in the progress
+// record, as one change. One that cannot be saved grants and marks nothing, and is answered with false.
+bool AcquireReward(const std::vector<STItemInfo>& a_oItemInfoList, bool a_bIsDoubled,
+                   const std::function<void()>& a_oMarkTaken);
 
 // Takes the banner away, and stops it and the interstitials for this run.
 void RemoveAds();

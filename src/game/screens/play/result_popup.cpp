@@ -80,16 +80,17 @@ void CResultPopup::OnCompleteShowAnis() {
 }
 
 void CResultPopup::ShowRewardAcquirePopup() {
-    const auto oMarkTaken = [stIDInfo = m_stParams.m_oLevelInfo->m_stIDInfo](CPopup*) {
+    const auto oMarkTaken = [stIDInfo = m_stParams.m_oLevelInfo->m_stIDInfo] {
         CGameInfoStorage::Inst().AddAcquireRewardLevel(stIDInfo.m_nID, stIDInfo.m_nStageID,
                                                        stIDInfo.m_nChapterID);
-        CGameInfoStorage::Inst().SaveGameInfo();
-        // The scene's coin counter shows through behind this popup.
+    };
+    // The scene's coin counter shows through behind this popup.
+    const auto oShowTaken = [](CPopup*) {
         CExtension::ExSendMsg(CSceneManager::RootSceneManager()->GetObject(), "UpdateUIsState");
     };
     Func::OfferReward(CSceneManager::PopupUIs(),
                       CRewardInfoTable::Inst().GetRewardInfo(m_stParams.m_oLevelInfo->RewardKinds()),
-                      ERewardAcquirePopupType::CLEAR, oMarkTaken);
+                      ERewardAcquirePopupType::CLEAR, oShowTaken, oMarkTaken);
 }
 
 void CResultPopup::OnTouchCloseBtn() {

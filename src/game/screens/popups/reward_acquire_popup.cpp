@@ -95,18 +95,20 @@ void CRewardAcquirePopup::AcquireItems() {
     }
     DisableAdsBtn();
     AccessExtension::ExSetInteractable(m_oAcquireBtn, false);
-    // Without its flight of coins, the reward is given and the popup closes all the same.
+    // Not given, since it could not be saved: the reward stays to be taken, and the popup makes way.
+    if (!Func::AcquireReward(m_stParams.m_oItemInfoList, m_bIsWatchRewardAds, m_stParams.m_oMarkTaken)) {
+        OnTouchCloseBtn();
+        return;
+    }
+    // Without its flight of coins, the popup closes all the same.
     const bool bIsFlying = engine::Contain([this] {
         CCoinsAcquireFX::Create(m_oRewardUIs, m_oRewardUIs)
             ->StartAcquireFX(m_oCoinsImg->GetObject()->GetTransform().WorldPosition(),
                              engine::Bind(this, &CRewardAcquirePopup::OnCompleteAcquireFX));
     });
-
     for (const STItemInfo& stItemInfo : m_stParams.m_oItemInfoList) {
-        const int nExtraNumItems = m_bIsWatchRewardAds ? stItemInfo.m_nNumItems : 0;
-        Func::AcquireItem(stItemInfo, nExtraNumItems);
         if (stItemInfo.m_eItemKinds == EItemKinds::GOODS_COINS) {
-            SendCoinsLog(std::int64_t{stItemInfo.m_nNumItems} + nExtraNumItems);
+            SendCoinsLog(std::int64_t{stItemInfo.m_nNumItems} * (m_bIsWatchRewardAds ? 2 : 1));
         }
     }
     if (!bIsFlying) {
@@ -129,9 +131,11 @@ void CRewardAcquirePopup::DisableAdsBtn() {
 }
 
 void Func::OfferReward(engine::Object* a_oParent, const STRewardInfo& a_stRewardInfo,
-                       ERewardAcquirePopupType a_ePopupType, CPopup::PopupCallback a_oCloseCallback) {
+                       ERewardAcquirePopupType a_ePopupType, CPopup::PopupCallback a_oCloseCallback,
+                       CRewardAcquirePopup::MarkTaken a_oMarkTaken) {
     const auto oInit = [&](CRewardAcquirePopup* a_oPopup) {
-        a_oPopup->Init({a_stRewardInfo.m_eRewardQuality, a_ePopupType, a_stRewardInfo.m_oItemInfoList});
+        a_oPopup->Init({a_stRewardInfo.m_eRewardQuality, a_ePopupType, a_stRewardInfo.m_oItemInfoList,
+                        std::move(a_oMarkTaken)});
     };
     ShowRewardAcquirePopup(a_oParent, oInit, nullptr, std::move(a_oCloseCallback));
 }

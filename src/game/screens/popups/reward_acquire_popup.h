@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/define/templates.h"
 #include "game/core/records/define/popups.h"
 #include "game/core/records/tables/reward_info_table.h"
@@ -7,13 +9,19 @@
 
 class CCoinsAcquireFX;
 
-// Shows a reward and grants it, once: as it is, or doubled after a rewarded ad. Only that closes it.
+// Shows a reward and grants it, once: as it is, or doubled after a rewarded ad. The grant saves the reward's
+// mark with it, so the flight of coins and the close that follow only show it. Only the grant closes it, or a
+// grant that cannot be saved.
 class CRewardAcquirePopup : public CSubPopup {
 public:
+    // Marks the reward as taken in the progress record.
+    using MarkTaken = std::function<void()>;
+
     struct STParams {
         ERewardQuality m_eQuality = ERewardQuality::NORM;
         ERewardAcquirePopupType m_ePopupType = ERewardAcquirePopupType::FREE;
         std::vector<STItemInfo> m_oItemInfoList;
+        MarkTaken m_oMarkTaken;
     };
 
     void Read(engine::Fields& a_oFields) override;
@@ -54,6 +62,7 @@ inline constexpr STPopupFactory<CRewardAcquirePopup> ShowRewardAcquirePopup{
 
 // Opens it for a row of the reward table.
 void OfferReward(engine::Object* a_oParent, const STRewardInfo& a_stRewardInfo,
-                 ERewardAcquirePopupType a_ePopupType, CPopup::PopupCallback a_oCloseCallback);
+                 ERewardAcquirePopupType a_ePopupType, CPopup::PopupCallback a_oCloseCallback,
+                 CRewardAcquirePopup::MarkTaken a_oMarkTaken = nullptr);
 
 }  // namespace Func

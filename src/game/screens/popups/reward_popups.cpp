@@ -48,10 +48,8 @@ void CDailyRewardPopup::ShowRewardAcquirePopup() {
     for (STItemInfo& stItemInfo : stRewardInfo.m_oItemInfoList) {
         stItemInfo.m_nNumItems *= m_bIsWatchRewardAds ? 2 : 1;
     }
-    Func::OfferReward(GetObject()->Parent(), stRewardInfo, ERewardAcquirePopupType::DAILY, [](CPopup*) {
-        CGameInfoStorage::Inst().SetupNextDailyRewardID(true);
-        CGameInfoStorage::Inst().SaveGameInfo();
-    });
+    Func::OfferReward(GetObject()->Parent(), stRewardInfo, ERewardAcquirePopupType::DAILY, nullptr,
+                      [] { CGameInfoStorage::Inst().SetupNextDailyRewardID(true); });
 }
 
 void CFreeRewardPopup::OnCreate() {
@@ -75,12 +73,11 @@ void CFreeRewardPopup::ShowRewardAcquirePopup() {
     const CRewardInfoTable& oTable = CRewardInfoTable::Inst();
     const STRewardInfo stRewardInfo =
         oTable.TryGetRewardInfo(eKinds).value_or(oTable.GetRewardInfo(ERewardKinds::FREE_NORM_REWARD));
-    Func::OfferReward(GetObject()->Parent(), stRewardInfo, ERewardAcquirePopupType::FREE, [](CPopup*) {
+    Func::OfferReward(GetObject()->Parent(), stRewardInfo, ERewardAcquirePopupType::FREE, nullptr, [] {
         CGameInfoStorage& oStorage = CGameInfoStorage::Inst();
         oStorage.AddNumAcquireFreeRewards(1);
         if (oStorage.GameInfo().NumAcquireFreeRewards() >= KDefine::G_MAX_NUM_ACQUIRE_FREE_REWARDS) {
             oStorage.GameInfo().SetPrevFreeRewardTime(CAccess::Today());
         }
-        oStorage.SaveGameInfo();
     });
 }

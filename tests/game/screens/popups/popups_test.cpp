@@ -1,13 +1,16 @@
 // The popups that no screen opens yet, each through its factory.
 #include <gmock/gmock.h>
 
+#include "game/core/records/game_info_storage.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/popups/focus_popups.h"
 #include "game/screens/popups/mission_popups.h"
 #include "game/screens/popups/reward_popups.h"
 #include "game/screens/popups/sale_coins_popups.h"
 #include "platform/base/error.h"
+#include "platform/storage/disk.h"
 #include "support/app/game_test.h"
+#include "support/faulty_disk.h"
 
 namespace {
 
@@ -21,13 +24,17 @@ protected:
         RunFor(1);
     }
 
-    // Watches its ad to the end, and takes what it gives.
-    void TakeTheFreeReward() {
+    // Watches its ad to the end, which offers the reward.
+    void WatchTheFreeRewardsAd() {
         Open(Func::ShowFreeRewardPopup);
         Press("FreeRewardPopup/AdsBtn");
         RunFor(3.5);
         Press("AdSheet/CloseBtn");
         RunFor(1);
+    }
+
+    void TakeTheFreeReward() {
+        WatchTheFreeRewardsAd();
         Press("RewardAcquirePopup/AcquireBtn");
     }
 
@@ -46,6 +53,19 @@ TEST_F(PopupsTest, WithoutItsFlightOfCoinsTheRewardIsGivenAndClosesAllTheSame) {
     EXPECT_FALSE(Find("RewardAcquirePopup"));
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("Prefabs/Global/FX/G_CoinsAcquireFX.json")));
+}
+
+// The reward stays to be taken, and its popup makes way.
+TEST_F(PopupsTest, ARewardWhoseGrantCannotBeSavedIsNotGiven) {
+    WatchTheFreeRewardsAd();
+    engine::SetDisk(std::make_unique<test::FaultyDisk>(
+        [](std::string_view operation) { return operation == "write"; }, ENOSPC));
+    Press("RewardAcquirePopup/AcquireBtn");
+    engine::SetDisk(nullptr);
+    EXPECT_EQ(Wallet().NumCoins(), 0);
+    EXPECT_TRUE(CGameInfoStorage::Inst().IsEnableGetFreeReward());
+    EXPECT_FALSE(Find("RewardAcquirePopup"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be saved")));
 }
 
 TEST_F(PopupsTest, TheCoinBankSellsItsOwnProduct) {
