@@ -20,6 +20,10 @@ void RestoreProducts(CPurchaseManager::RestoreCallback a_oCallback);
 void AcquireProduct(const std::string& a_oProductID);
 void AcquireRestoreProducts(const std::vector<engine::Product>& a_oProductList);
 void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0);
+// For a purchase that the store hands back at a start, paid for before the game died: granted as the store
+// page grants one, and shown on whichever screen is up. It throws as AcquireProduct does.
+void AcquireUnfinishedProduct(CPurchaseManager* a_oSender, const std::string& a_oProductID,
+                              bool a_bIsSuccess);
 
 // Takes the banner away, and stops it and the interstitials for this run.
 void RemoveAds();
