@@ -1,5 +1,6 @@
 // What was paid for is never lost: a purchase stays pending, here and at the store, until the game has
-// granted it. Buying a pending product succeeds at once and charges nothing.
+// granted it. The store hands it back at each start, and buying a pending product succeeds at once and
+// charges nothing.
 #pragma once
 
 #include <map>
