@@ -90,8 +90,26 @@ void CPurchaseManager::PurchaseProduct(const std::string& a_oID, PurchaseCallbac
 
 void CPurchaseManager::ProcessPurchase(const engine::Product& a_oProduct) {
     Post("PurchaseMDeliveryCallback", [this, a_oProduct] {
-        HandlePurchaseResult(a_oProduct.id, !SettleGranted(a_oProduct) && RecordDelivery(a_oProduct.id));
+        const bool bIsDelivered = !SettleGranted(a_oProduct) && RecordDelivery(a_oProduct.id);
+        if (bIsDelivered && IsUnfinished(a_oProduct.id)) {
+            DeliverUnfinished(a_oProduct.id);
+        } else {
+            HandlePurchaseResult(a_oProduct.id, bIsDelivered);
+        }
     });
+}
+
+// A restore hands back what is owned as well, and grants it itself.
+bool CPurchaseManager::IsUnfinished(const std::string& a_oID) const {
+    return m_oUnfinishedPurchaseCallback && !m_bIsRestoring && IsAvailable(a_oID) &&
+           !m_oPurchaseCallbackDict.contains(a_oID);
+}
+
+// As if the player had bought it again: confirming needs a purchase under way, and it is over before anything
+// else can ask for the product.
+void CPurchaseManager::DeliverUnfinished(const std::string& a_oID) {
+    m_oPurchaseCallbackDict.emplace(a_oID, nullptr);
+    DoConfirmPurchase(a_oID, m_oUnfinishedPurchaseCallback);
 }
 
 bool CPurchaseManager::SettleGranted(const engine::Product& a_oProduct) {
@@ -184,12 +202,14 @@ void CPurchaseManager::RestoreProducts(RestoreCallback a_oCallback) {
         return;
     }
     m_oRestoreCallback = std::move(a_oCallback);
+    m_bIsRestoring = true;
     Store().Restore([this](bool a_bIsSuccess) {
         Post("PurchaseMRestoreCallback", [=, this] { OnRestoreProducts(a_bIsSuccess); });
     });
 }
 
 void CPurchaseManager::OnRestoreProducts(bool a_bIsSuccess) {
+    m_bIsRestoring = false;
     std::vector<engine::Product> oOwnedList;
     if (a_bIsSuccess) {
         // A restore grants only these, so everything else stays pending.

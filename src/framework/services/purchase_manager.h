@@ -1,5 +1,6 @@
 // What was paid for is never lost: a purchase stays pending, here and at the store, until the game has
-// granted it. Buying a pending product succeeds at once and charges nothing.
+// granted it. The store hands it back at each start, and buying a pending product succeeds at once and
+// charges nothing.
 #pragma once
 
 #include <map>
@@ -48,6 +49,13 @@ public:
     void SetGrantedTest(std::function<bool(const engine::Product&)> a_oIsGranted) {
         m_oIsGranted = std::move(a_oIsGranted);
     }
+    // Grants what the store hands back when no purchase of it is under way and no restore either: what was
+    // paid for before the game died, or could not be granted, which the store delivers again at each start.
+    // It is called as the callback of `ConfirmPurchase` is, and the purchase is closed in the same way.
+    // Without it, such a purchase stays pending until its product is bought again.
+    void SetUnfinishedPurchaseCallback(PurchaseCallback a_oCallback) {
+        m_oUnfinishedPurchaseCallback = std::move(a_oCallback);
+    }
 
     void OnInitialized() override;
     void OnInitializeFailed(engine::StoreFailure a_eReason) override;
@@ -57,6 +65,8 @@ public:
 private:
     bool IsAvailable(const std::string& a_oID) const;
     bool RecordDelivery(const std::string& a_oID);
+    bool IsUnfinished(const std::string& a_oID) const;
+    void DeliverUnfinished(const std::string& a_oID);
     void HandlePurchaseResult(const std::string& a_oProductID, bool a_bIsSuccess);
     void DoConfirmPurchase(const std::string& a_oProductID, const PurchaseCallback& a_oCallback);
     void OnRestoreProducts(bool a_bIsSuccess);
@@ -71,5 +81,8 @@ private:
     // An entry lasts from the start of a purchase to its failure or its confirmation.
     std::map<std::string, PurchaseCallback> m_oPurchaseCallbackDict;
     RestoreCallback m_oRestoreCallback;
+    // From the start of a restore to its answer, while the store hands back everything that has a receipt.
+    bool m_bIsRestoring = false;
     std::function<bool(const engine::Product&)> m_oIsGranted;
+    PurchaseCallback m_oUnfinishedPurchaseCallback;
 };

@@ -107,6 +107,46 @@ TEST_F(Purchases, WhatWasPaidJustBeforeTheAppDiedIsRecordedOnceAndGrantedFree) {
     EXPECT_EQ(local::CountCharges(), 1);
 }
 
+// What the store hands back at a start goes to the game's grant once. One whose grant cannot be saved stays
+// open for the next start, and neither a purchase nor a restore counts as handed back.
+TEST_F(Purchases, WhatWasPaidBeforeTheAppDiedIsDeliveredOnceAtTheNextStart) {
+    std::vector<std::string> delivered;
+    bool is_saved = true;
+    const auto launch = [&] {
+        Relaunch();
+        Manager().SetUnfinishedPurchaseCallback([&](auto*, const std::string& id, bool success) {
+            if (!is_saved) {
+                throw engine::Error("the disk is full");
+            }
+            delivered.push_back(id + (success ? "" : " refused"));
+        });
+        Start();
+    };
+    launch();
+    Pay(kCoins);
+    Pay(kNoAds);
+    EXPECT_THAT(results_, ElementsAre(true, true));
+    EXPECT_THAT(delivered, IsEmpty());
+
+    is_saved = false;
+    launch();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::HasSubstr("the disk is full"), testing::HasSubstr("the disk is full")));
+    EXPECT_THAT(Pending(), testing::UnorderedElementsAre(kCoins, kNoAds));
+
+    is_saved = true;
+    for (int launches = 0; launches < 2; ++launches) {
+        launch();
+        EXPECT_THAT(delivered, testing::UnorderedElementsAre(kCoins, kNoAds));
+        EXPECT_THAT(Pending(), IsEmpty());
+        EXPECT_FALSE(Manager().GetProduct(kCoins)->has_receipt);
+    }
+    Manager().RestoreProducts(nullptr);
+    Settle();
+    EXPECT_THAT(delivered, testing::SizeIs(2));
+    EXPECT_EQ(local::CountCharges(), 2);
+}
+
 TEST_F(Purchases, StaysOpenUntilTheGrantHasSucceeded) {
     Start();
     Pay(kCoins);

@@ -11,6 +11,7 @@
 #include "game/core/records/app_info_storage.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/access.h"
+#include "game/screens/helpers/purchase_flows.h"
 
 void CSubAgreeSceneManager::OnCreate() {
     CAgreeSceneManager::OnCreate();
@@ -46,6 +47,7 @@ void CSubLateSetupSceneManager::OnCreate() {
     CPurchaseManager::Inst().SetGrantedTest([](const engine::Product& a_oProduct) {
         return CUserInfoStorage::Inst().IsGrantedPurchase(a_oProduct);
     });
+    CPurchaseManager::Inst().SetUnfinishedPurchaseCallback(Func::AcquireUnfinishedProduct);
     SetIsAutoInitManager(true);
     SetIsAutoLoadBannerAds(true);
     SetIsAutoLoadRewardAds(true);

@@ -1,6 +1,8 @@
 #include "game/screens/helpers/purchase_flows.h"
 
+#include "foundation/scene/messages.h"
 #include "foundation/values/collections.h"
+#include "framework/core/scene_manager.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "framework/data/config/plugin_info_table.h"
 #include "framework/data/config/product_info_table.h"
@@ -11,6 +13,7 @@
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/access.h"
 #include "game/screens/helpers/busy.h"
+#include "game/screens/helpers/log_func.h"
 #include "platform/base/error.h"
 
 namespace Func {
@@ -117,6 +120,19 @@ bool AcquireReward(const std::vector<STItemInfo>& a_oItemInfoList, bool a_bIsDou
         return false;
     }
     return true;
+}
+
+void AcquireUnfinishedProduct(CPurchaseManager* a_oSender, const std::string& a_oProductID,
+                              bool a_bIsSuccess) {
+    if (!a_bIsSuccess) {
+        return;
+    }
+    AcquireProduct(a_oProductID);
+    LogFunc::SendPurchaseLog(a_oSender->GetProduct(a_oProductID).value(), 1);
+    // The title's or the play scene's coin counter.
+    if (const CSceneManager* oRoot = CSceneManager::RootSceneManager()) {
+        CExtension::ExSendMsg(oRoot->GetObject(), "UpdateUIsState");
+    }
 }
 
 void RemoveAds() {

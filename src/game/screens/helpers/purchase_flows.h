@@ -25,6 +25,10 @@ void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0);
 // record, as one change. One that cannot be saved grants and marks nothing, and is answered with false.
 bool AcquireReward(const std::vector<STItemInfo>& a_oItemInfoList, bool a_bIsDoubled,
                    const std::function<void()>& a_oMarkTaken);
+// For a purchase that the store hands back at a start, paid for before the game died: granted as the store
+// page grants one, and shown on whichever screen is up. It throws as AcquireProduct does.
+void AcquireUnfinishedProduct(CPurchaseManager* a_oSender, const std::string& a_oProductID,
+                              bool a_bIsSuccess);
 
 // Takes the banner away, and stops it and the interstitials for this run.
 void RemoveAds();
