@@ -60,7 +60,8 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& descr
         ->option_text("DIR");
     parser
         .add_option("--services-dir", device.services_dir,
-                    "Where the stand-in services keep their state [beside the saves]")
+                    "The folder that holds services.db, where the stand-in services keep their state\n"
+                    "[com.pipeloom.game.services beside the saves' folder]")
         ->option_text("DIR");
     parser.add_option("--assets", own_assets, "Searched before the built assets, file by file")
         ->check(CLI::ExistingDirectory)

@@ -12,6 +12,7 @@
 #include "platform/services/local/local_services.h"
 #include "platform/storage/files.h"
 #include "platform/storage/files_together.h"
+#include "platform/storage/folder_lock.h"
 
 namespace app {
 
@@ -21,12 +22,21 @@ void Install() {
     engine::InstallServices(engine::local::MakeServices());
 }
 
-void Start(const std::string& first_scene) {
+void HoldDataFolder() {
+    engine::HoldFolder(KCDefine::B_DIR_P_WRITABLE());
+}
+
+void Launch(const std::string& first_scene) {
     Install();
     // Before anything reads a save: a change that a kill cut short leaves them all old or all new.
     engine::FinishWritesTogether(KCDefine::B_DIR_P_WRITABLE());
     engine::RemoveAbandonedDrafts(KCDefine::B_DIR_P_WRITABLE());
     engine::scenes::Load(first_scene);
+}
+
+void Start(const std::string& first_scene) {
+    HoldDataFolder();
+    Launch(first_scene);
 }
 
 namespace {

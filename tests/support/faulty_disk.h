@@ -4,22 +4,32 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/disk.h"
 
 namespace test {
 
 // Asks before each operation whether it is to fail, and moves only a few bytes at a time. An operation that
-// fails has no effect.
+// fails has no effect. It keeps the order in which files and folders were flushed.
 class FaultyDisk final : public engine::Disk {
 public:
     using Fails = std::function<bool(std::string_view operation)>;
 
     FaultyDisk(Fails fails, int error) : fails_(std::move(fails)), error_(error) {}
 
+    // The path of each file or folder that was asked to be flushed, as it was opened, in order.
+    const std::vector<std::string>& Synced() const { return synced_; }
+
     int Open(const std::string& path, int flags) override {
-        return Fault("open") ? -1 : Disk::Open(path, flags);
+        const int file = Fault("open") ? -1 : Disk::Open(path, flags);
+        if (file >= 0) {
+            opened_[file] = path;
+        }
+        return file;
     }
     std::ptrdiff_t Read(int file, char* bytes, std::size_t size) override {
         return Fault("read") ? -1 : Disk::Read(file, bytes, std::min(size, kChunk));
@@ -27,7 +37,10 @@ public:
     std::ptrdiff_t Write(int file, const char* bytes, std::size_t size) override {
         return Fault("write") ? -1 : Disk::Write(file, bytes, std::min(size, kChunk));
     }
-    int Sync(int file) override { return Fault("sync") ? -1 : Disk::Sync(file); }
+    int Sync(int file) override {
+        synced_.push_back(opened_[file]);
+        return Fault("sync") ? -1 : Disk::Sync(file);
+    }
     // The descriptor is gone even when closing fails.
     int Close(int file) override { return Disk::Close(file) < 0 || Fault("close") ? -1 : 0; }
     int Access(const std::string& path) override { return Fault("access") ? -1 : Disk::Access(path); }
@@ -50,6 +63,8 @@ private:
 
     Fails fails_;
     int error_;
+    std::map<int, std::string> opened_;
+    std::vector<std::string> synced_;
 };
 
 }  // namespace test

@@ -1,18 +1,26 @@
 // When the machine lets the game down, it says so clearly or carries on. It never leaves a dead screen.
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/start.h"
 #include "framework/data/config/product_info_table.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "platform/base/log.h"
+#include "platform/base/utf8.h"
 #include "platform/host/desktop_host.h"
 #include "platform/host/error_notice.h"
 #include "platform/storage/disk.h"
@@ -26,6 +34,45 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
+
+// Runs the driver program on the phone with no commands: what it wrote on standard error, and its exit
+// status.
+std::pair<std::string, int> RunDriverProgram(const app::Options& phone) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        throw engine::Error("cannot make a pipe");
+    }
+    const std::string program = test::BuildDir() / "pipeloom-drive";
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], STDERR_FILENO);
+        dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
+        execl(program.c_str(), program.c_str(), "--data-dir", phone.device.data_dir.c_str(), "--services-dir",
+              phone.device.services_dir.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    std::string error;
+    std::array<char, 4096> buffer;
+    for (ssize_t count; (count = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        error.append(buffer.data(), count);
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {error, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// Every file below the folder, with a digest of what it holds.
+std::map<std::string, std::size_t> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::size_t> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[entry.path()] = std::hash<std::string>()(*engine::ReadFile(entry.path()));
+        }
+    }
+    return files;
+}
 
 struct FullDisk final : engine::Disk {
     std::ptrdiff_t Write(int, const char*, std::size_t) override {
@@ -349,6 +396,59 @@ TEST_F(Hardship, WithoutASoundDeviceTheGameIsSilent) {
     setenv("SDL_AUDIODRIVER", "none", true);
     RunOnDesktop();
     EXPECT_THAT(complaints_, testing::ElementsAre(HasSubstr("there is no sound device")));
+}
+
+// A second copy of the game on the data folder does not start, in a window or without one, and leaves the
+// first copy's files as they are, among them the drafts of a change that it has under way. Once the first
+// copy is killed, and at the end of every run, the folder is free again.
+TEST_F(Hardship, ASecondCopyOnTheDataFolderDoesNotStartAndLeavesTheFirstOnesFilesAlone) {
+    // The errors show a folder whose name is not UTF-8 as text.
+    options_.device.data_dir += "\xff";
+    const std::string saves = engine::Printable(options_.device.data_dir + "/com.pipeloom.game/");
+    const auto stage = MakeShared<std::atomic<int>>();
+    const pid_t first = StartChild([&] {
+        drive::Driver driver(options_);
+        driver.Do("until 02.TitleScene");
+        engine::WriteFile(options_.device.data_dir + "/com.pipeloom.game/UserInfo.bytes.pending",
+                          "under way");
+        *stage = 1;
+        for (int waits = 0; waits < 6000; ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    for (int waits = 0; waits < 6000 && *stage == 0; ++waits) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(*stage, 1);
+    const std::map<std::string, std::size_t> files = FilesIn(folder_.Path());
+
+    const auto [error, status] = RunDriverProgram(options_);
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_THAT(error, HasSubstr(saves));
+    EXPECT_TRUE(engine::IsUtf8(error));
+    EXPECT_TRUE(EndsWell(StartChild([&] {
+        setenv("SDL_VIDEODRIVER", "dummy", true);
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        SDL_Event tap{
+            .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+        const engine::ListenerId listener =
+            engine::LogEvent().Add([&](const std::string& message, const std::string&, engine::LogType type) {
+                if (type == engine::LogType::kException) {
+                    EXPECT_THAT(message, HasSubstr(saves));
+                    SDL_PushEvent(&tap);
+                }
+            });
+        EXPECT_TRUE(RunOnDesktop() == engine::Ending::kCannotGoOn);
+        engine::LogEvent().Remove(listener);
+    })));
+    EXPECT_EQ(FilesIn(folder_.Path()), files);
+
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    for (int run = 0; run < 2; ++run) {
+        drive::Driver driver(options_);
+        driver.Do("until 02.TitleScene");
+    }
 }
 
 // However its note is closed, a start that cannot go on ends in failure, so that a script can tell it from

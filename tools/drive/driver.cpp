@@ -25,18 +25,18 @@ Commands AllCommands() {
 
 }  // namespace
 
-Driver::Driver(const app::Options& options)
-    : commands_(AllCommands()),
-      log_listener_(engine::LogEvent().Add(
-          [this](const std::string& message, const std::string& trace, engine::LogType type) {
-              if (type >= engine::LogType::kError) {
-                  errors_.push_back(message);
-                  std::fprintf(stderr, "error: %s\n%s", message.c_str(), trace.c_str());
-              }
-          })),
-      host_(options.device) {
+Driver::Driver(const app::Options& options) : commands_(AllCommands()), host_(options.device) {
+    // A second copy of the game on the saves' folder does not start at all.
+    app::HoldDataFolder();
+    log_listener_ = engine::LogEvent().Add(
+        [this](const std::string& message, const std::string& trace, engine::LogType type) {
+            if (type >= engine::LogType::kError) {
+                errors_.push_back(message);
+                std::fprintf(stderr, "error: %s\n%s", message.c_str(), trace.c_str());
+            }
+        });
     // As in the window: a start that fails is logged, and the note stands over an empty screen.
-    engine::Contain([&] { app::Start(options.first_scene); });
+    engine::Contain([&] { app::Launch(options.first_scene); });
 }
 
 Driver::~Driver() {

@@ -25,6 +25,7 @@ using Commands = std::map<std::string, Command>;
 
 class Driver {
 public:
+    // Throws an Error that names the saves' folder when another copy of the game has it.
     explicit Driver(const app::Options& options);
     ~Driver();
 
@@ -52,7 +53,7 @@ public:
 private:
     Commands commands_;
     std::vector<std::string> errors_;
-    engine::ListenerId log_listener_;
+    engine::ListenerId log_listener_ = 0;
     std::function<void()> frame_;
     engine::WindowlessHost host_;
 };

@@ -1,6 +1,7 @@
 #include "framework/ui/localizers.h"
 
 #include "foundation/resource_paths.h"
+#include "framework/core/scene_manager.h"
 #include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/res_manager.h"
 #include "framework/data/tables/str_table.h"
@@ -36,8 +37,10 @@ void CTextLocalizer::SetOriginFont(const std::string& a_oFontPath) {
 }
 
 void CTextLocalizer::SetupStr() {
-    // One that has never been active has no text yet, and comes here again when it begins.
-    if (m_oText) {
+    // One that has never been active has no text yet, and comes here again when it begins. Before the init
+    // scene has loaded the string tables, only a scene that the app woke in is up, and the boot loads it
+    // anew at its end.
+    if (m_oText && CSceneManager::IsInit()) {
         m_oText->SetText(CStrTable::Inst().GetStr(m_oKey));
         m_oText->SetFont(engine::IsThai(m_oText->GetText()) ? m_oThaiFont : m_oOriginFont);
     }

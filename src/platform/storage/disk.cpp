@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace engine {
@@ -53,6 +54,10 @@ int Disk::Rename(const std::string& from, const std::string& to) {
 
 int Disk::Unlink(const std::string& path) {
     return ::unlink(path.c_str());
+}
+
+int Disk::Lock(int file) {
+    return ::flock(file, LOCK_EX | LOCK_NB);
 }
 
 int Disk::MakeFolders(const std::string& path) {

@@ -23,6 +23,8 @@ public:
     virtual int Access(const std::string& path);
     virtual int Rename(const std::string& from, const std::string& to);
     virtual int Unlink(const std::string& path);
+    // An exclusive lock of the open file, refused at once when another open of it holds one: flock's.
+    virtual int Lock(int file);
 
     // With its parents; a folder that exists is no failure.
     virtual int MakeFolders(const std::string& path);

@@ -101,6 +101,20 @@ bool IsAbandonedDraft(std::string_view path) {
            errno == ESRCH;
 }
 
+// What it could not do, or null.
+const char* TrySyncFolderOf(const std::string& path) {
+    const int file = CurrentDisk().Open(FolderOf(path), O_RDONLY | O_DIRECTORY);
+    if (file < 0) {
+        return "open its folder";
+    }
+    // Some file systems have no such operation for folders.
+    const bool failed = CurrentDisk().Sync(file) < 0 && errno != EINVAL;
+    const int error = errno;
+    CurrentDisk().Close(file);
+    errno = error;
+    return failed ? "flush its folder" : nullptr;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -189,15 +203,14 @@ std::string FolderOf(const std::string& path) {
 
 // A rename outlasts a power cut only once its folder is on the disk.
 void SyncFolderOf(const std::string& path) {
-    const int file = CurrentDisk().Open(FolderOf(path), O_RDONLY | O_DIRECTORY);
-    if (file < 0) {
-        Warn("open its folder", path);
-        return;
+    if (const char* failed = TrySyncFolderOf(path)) {
+        Warn(failed, path);
     }
-    const ReadDescriptor folder{file};
-    // Some file systems have no such operation for folders.
-    if (CurrentDisk().Sync(folder.file) < 0 && errno != EINVAL) {
-        Warn("flush its folder", path);
+}
+
+void RequireFolderSynced(const std::string& path) {
+    if (const char* failed = TrySyncFolderOf(path)) {
+        Check(-1, failed, path);
     }
 }
 
@@ -240,11 +253,15 @@ void FileWriter::Flush() {
 }
 
 void FileWriter::Commit() {
+    CommitWithoutFolder();
+    SyncFolderOf(path_);
+}
+
+void FileWriter::CommitWithoutFolder() {
     Flush();
     Check(CurrentDisk().Close(std::exchange(draft_, -1)), "close it", path_);
     Check(CurrentDisk().Rename(draft_path_, path_), "replace it", path_);
     committed_ = true;
-    SyncFolderOf(path_);
 }
 
 }  // namespace engine

@@ -44,6 +44,10 @@ std::string FolderOf(const std::string& path);
 // its place there cannot be taken back, so a failure is a warning that names the path.
 void SyncFolderOf(const std::string& path);
 
+// The same before a step that relies on those entries being on the disk: a failure throws an Error that
+// names the path.
+void RequireFolderSynced(const std::string& path);
+
 // Removes the drafts that processes which were killed have left in the folder, as far as it can. Never
 // throws.
 void RemoveAbandonedDrafts(const std::string& folder);
@@ -64,6 +68,9 @@ public:
     // Flushes the draft and puts it in the file's place. Once it is there, the write has succeeded: a folder
     // that cannot be flushed after it is only a warning.
     void Commit();
+
+    // The same, but the folder is left to the caller to flush, once it has put several files in place.
+    void CommitWithoutFolder();
 
 private:
     std::string path_;

@@ -30,7 +30,8 @@ std::string JournalIn(const std::string& folder) {
 std::string JournalOf(const std::vector<FileContent>& files) {
     std::string text = fmt::format("{}\n", files.size());
     for (const FileContent& file : files) {
-        text += file.path.substr(FolderOf(file.path).size()) + '\n';
+        // A path without a folder is a name already.
+        text += file.path.substr(file.path.rfind('/') + 1) + '\n';
     }
     return text;
 }
@@ -90,10 +91,11 @@ void MoveIntoPlace(const std::string& journal, const std::vector<std::string>& p
     RemoveFile(journal);
 }
 
+// The folder is flushed once they are all there.
 void WritePending(const FileContent& file) {
     FileWriter writer(PendingPath(file.path));
     writer.Write(file.bytes);
-    writer.Commit();
+    writer.CommitWithoutFolder();
 }
 
 std::vector<std::string> PathsOf(const std::vector<FileContent>& files) {
@@ -123,6 +125,8 @@ void WriteFilesTogether(const std::vector<FileContent>& files) {
         for (const FileContent& file : files) {
             WritePending(file);
         }
+        // A journal that outlasted a power cut which its files did not would leave the old ones in place.
+        RequireFolderSynced(paths.front());
         WriteFile(journal, JournalOf(files));
     } catch (...) {
         for (const std::string& path : paths) {

@@ -1,9 +1,9 @@
 // Several files replaced as one change, so that a kill or a failure leaves them all old or all new.
 //
-// Each new file is first committed beside its own, as "<file>.pending". Then a journal that names them is
-// written whole into their folder: once it is there, the change is decided. Then each takes its file's place,
-// and the journal goes. A change that a kill cut short is finished at the next start when its journal is
-// there, and undone when it is not.
+// Each new file is first committed beside its own, as "<file>.pending". Once the folder holds them all on the
+// disk, a journal that names them is written whole into it: once it is there, the change is decided. Then
+// each takes its file's place, and the journal goes. A change that a kill cut short is finished at the next
+// start when its journal is there, and undone when it is not.
 #pragma once
 
 #include <string>

@@ -3,12 +3,14 @@
 #include "platform/storage/files_together.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/base/error.h"
 #include "platform/base/log.h"
@@ -18,6 +20,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing::AnyOf;
 using testing::HasSubstr;
 
@@ -25,21 +28,31 @@ using State = std::map<std::string, std::optional<std::string>>;
 
 class FilesTogether : public testing::Test {
 protected:
-    ~FilesTogether() override { engine::SetDisk(nullptr); }
+    FilesTogether() { engine::MakeFolders(folder_); }
+    ~FilesTogether() override {
+        engine::SetDisk(nullptr);
+        fs::current_path(working_folder_);
+    }
 
     // C is a file that the change makes.
     const State kOld = {{"A", "the old A"}, {"B", "the old B"}, {"C", std::nullopt}};
     const State kNew = {{"A", "the new and longer A"}, {"B", "B"}, {"C", "the new C"}};
 
-    std::string PathOf(const std::string& name) const { return (dir_.Path() / name).string(); }
+    std::string PathOf(const std::string& name) const { return prefix_ + name; }
+
+    // From now on the files are named without their folder, from within it.
+    void NameFromWithin() {
+        fs::current_path(folder_);
+        prefix_.clear();
+    }
 
     void Lay(const State& state) const {
-        for (const std::string& path : engine::ListFiles(dir_.Path())) {
+        for (const std::string& path : engine::ListFiles(folder_)) {
             engine::RemoveFile(path);
         }
         for (const auto& [name, bytes] : state) {
             if (bytes) {
-                dir_.Write(name, *bytes);
+                engine::WriteFile(folder_ + "/" + name, *bytes);
             }
         }
     }
@@ -64,13 +77,15 @@ protected:
     // start clears away.
     std::vector<std::string> Litter() const {
         std::vector<std::string> litter;
-        for (const std::string& path : engine::ListFiles(dir_.Path())) {
+        for (const std::string& path : engine::ListFiles(folder_)) {
             if (!kOld.contains(path.substr(path.rfind('/') + 1)) && !path.ends_with(".tmp")) {
                 litter.push_back(path);
             }
         }
         return litter;
     }
+
+    void FailEachOperationInTurn() const;
 
     // Runs it on a disk that fails where `fails` says, and tells whether it ran to its end.
     static bool Attempt(const std::function<void()>& action, test::FaultyDisk::Fails fails) {
@@ -85,10 +100,25 @@ protected:
         return is_done;
     }
 
+    const fs::path working_folder_ = fs::current_path();
     test::TempDir dir_;
+    // The change's folder, in one that it must leave alone.
+    const std::string folder_ = (dir_.Path() / "saves").string();
+    std::string prefix_ = folder_ + "/";
 };
 
+// Whether the files are named by their full paths, or by bare names from within their folder.
 TEST_F(FilesTogether, AFailureBeforeTheJournalChangesNothingAndOneAfterItIsFinished) {
+    for (const bool is_bare : {false, true}) {
+        SCOPED_TRACE(is_bare ? "bare names" : "full paths");
+        if (is_bare) {
+            NameFromWithin();
+        }
+        FailEachOperationInTurn();
+    }
+}
+
+void FilesTogether::FailEachOperationInTurn() const {
     const std::string journal = PathOf("Change.journal");
     State next = kNew;
     next["A"] = "A";
@@ -120,7 +150,7 @@ TEST_F(FilesTogether, AFailureBeforeTheJournalChangesNothingAndOneAfterItIsFinis
             expected = next;
             EXPECT_EQ(OnDisk(), next);
         }
-        engine::FinishWritesTogether(dir_.Path());
+        engine::FinishWritesTogether(folder_);
         EXPECT_EQ(OnDisk(), expected);
         EXPECT_THAT(Litter(), testing::IsEmpty());
     }
@@ -145,9 +175,9 @@ TEST_F(FilesTogether, AKillAtAnyStepOfTheWriteOrOfItsRecoveryLeavesAllOldOrAllNe
             Attempt([&] { engine::WriteFilesTogether(Change(kNew)); },
                     [&](std::string_view) { return ++count > n; });
             recovery_steps = 0;
-            Attempt([&] { engine::FinishWritesTogether(dir_.Path()); },
+            Attempt([&] { engine::FinishWritesTogether(folder_); },
                     [&](std::string_view) { return ++recovery_steps > m; });
-            engine::FinishWritesTogether(dir_.Path());
+            engine::FinishWritesTogether(folder_);
             EXPECT_THAT(OnDisk(), AnyOf(kOld, kNew));
             EXPECT_THAT(Litter(), testing::IsEmpty());
             if (m == 0) {
@@ -162,21 +192,64 @@ TEST_F(FilesTogether, AKillAtAnyStepOfTheWriteOrOfItsRecoveryLeavesAllOldOrAllNe
     EXPECT_TRUE(is_new.back());
 }
 
+// A journal that names a file outside its folder, too, where one is waiting to take its place.
 TEST_F(FilesTogether, ADamagedJournalIsNamedAndLeftWithWhatItNames) {
     const std::string journals[] = {
         "", "1\n", "2\nA\n", "1\nA", "1\nA\nB\n", "x\nA\n", "0\n", "1\n../A\n", "1\nD\n", "1\n\n",
     };
+    const std::string outside = dir_.Write("A.pending", "the A outside");
     for (const std::string& journal : journals) {
         SCOPED_TRACE(journal);
         Lay(kOld);
-        dir_.Write("A.pending", "the new A");
-        dir_.Write("Change.journal", journal);
-        EXPECT_THAT([&] { engine::FinishWritesTogether(dir_.Path()); },
+        engine::WriteFile(PathOf("A.pending"), "the new A");
+        engine::WriteFile(PathOf("Change.journal"), journal);
+        EXPECT_THAT([&] { engine::FinishWritesTogether(folder_); },
                     testing::ThrowsMessage<engine::Error>(
                         HasSubstr(fmt::format("{}: it is damaged", PathOf("Change.journal")))));
         EXPECT_EQ(OnDisk(), kOld);
         EXPECT_EQ(engine::ReadFile(PathOf("A.pending")), "the new A");
         EXPECT_EQ(engine::ReadFile(PathOf("Change.journal")), journal);
+        EXPECT_EQ(engine::ReadFile(outside), "the A outside");
+        EXPECT_FALSE(engine::FileExists((dir_.Path() / "A").string()));
+    }
+}
+
+// The drafts' folder is on the disk before the journal takes its place, else a power cut could keep the
+// journal and lose a draft's name, so that its file stayed old while the others turned new. Until the
+// journal is in place, a flush that fails fails the change, as a failed save does; after it, it is a warning.
+TEST_F(FilesTogether, TheDraftsAreOnTheDiskBeforeTheJournalIs) {
+    const std::string draft = fmt::format(".{}.tmp", getpid());
+    const std::string folder = folder_ + "/";
+    const std::vector<std::string> order = {PathOf("A.pending") + draft,
+                                            PathOf("B.pending") + draft,
+                                            PathOf("C.pending") + draft,
+                                            folder,
+                                            PathOf("Change.journal") + draft,
+                                            folder,
+                                            folder};
+    // The flushes up to that of the journal's draft.
+    const std::size_t before_journal = 5;
+    for (std::size_t failed = 0; failed <= order.size(); ++failed) {
+        SCOPED_TRACE(failed);
+        Lay(kOld);
+        std::size_t syncs = 0;
+        auto disk = std::make_unique<test::FaultyDisk>(
+            [&](std::string_view operation) { return operation == "sync" && syncs++ == failed; }, EIO);
+        const test::FaultyDisk& seen = *disk;
+        engine::SetDisk(std::move(disk));
+        bool is_done = true;
+        try {
+            engine::WriteFilesTogether(Change(kNew));
+        } catch (const engine::Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(folder_));
+            is_done = false;
+        }
+        const std::size_t count = failed < before_journal ? failed + 1 : order.size();
+        EXPECT_EQ(seen.Synced(), std::vector(order.begin(), order.begin() + count));
+        engine::SetDisk(nullptr);
+        EXPECT_EQ(is_done, failed >= before_journal);
+        EXPECT_EQ(OnDisk(), is_done ? kNew : kOld);
+        EXPECT_THAT(Litter(), testing::IsEmpty());
     }
 }
 
