@@ -123,12 +123,19 @@ bool CPurchaseManager::SettleGranted(const engine::Product& a_oProduct) {
     return true;
 }
 
-// A kill after the grant left the note.
+// A kill after the grant left the note. So does one before it, when another phone of the player started
+// first: the store delivered the purchase there, and holds its transaction open no more, so it is not free
+// here.
 void CPurchaseManager::SettleGrantedPending() {
+    bool bIsStruck = false;
     for (const std::string& oID : std::vector(m_oPurchaseProductIDList)) {
-        if (const auto oProduct = GetProduct(oID)) {
-            SettleGranted(*oProduct);
+        const auto oProduct = GetProduct(oID);
+        if (oProduct && !SettleGranted(*oProduct) && !oProduct->has_receipt) {
+            bIsStruck = std::erase(m_oPurchaseProductIDList, oID) > 0 || bIsStruck;
         }
+    }
+    if (bIsStruck) {
+        engine::Contain([this] { SavePurchaseProductIDs(); });
     }
 }
 
