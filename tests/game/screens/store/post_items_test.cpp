@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/serialization/record_files.h"
+#include "framework/core/indicator_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "game/core/records/user_info_storage.h"
@@ -19,6 +20,7 @@
 #include "platform/services/local/conditions.h"
 #include "platform/services/local/local_services.h"
 #include "platform/storage/disk.h"
+#include "platform/ui/button.h"
 #include "support/app/game_test.h"
 
 namespace {
@@ -257,6 +259,39 @@ TEST_F(PostedItems, AGiftWhoseWriteFailsOrLosesItsAnswerIsGrantedOnce) {
                 local::PostToCloudNode(kNode, kSeventyCoins);
             }
         }
+    }
+}
+
+// A copy of the records saved while a claim's write is under way, started before it or after it: each write
+// answers its own caller, once, and the busy screen closes.
+TEST_F(PostedItems, ACopySavedWhileAClaimIsUnderWayLeavesEachItsOwnAnswer) {
+    const auto start_copy = [](std::vector<bool>& answers) {
+        Func::SaveUserInfo(
+            [&answers](CFirebaseManager*, bool a_bIsSuccess) { answers.push_back(a_bIsSuccess); });
+    };
+    for (const bool copy_first : {true, false}) {
+        local::PutCloudNode(kNode, Node({kSeventyCoins}));
+        const int coins = Coins();
+        std::vector<bool> answers;
+        if (copy_first) {
+            local::SetCondition(local::Service::kCloud, {.delay = 2});
+            start_copy(answers);
+            local::SetCondition(local::Service::kCloud, {});
+            // The busy layer keeps the player from this.
+            Find("StoreContents/RestoreBtn")->Get<engine::Button>()->Clicked().Raise();
+        } else {
+            RestoreUntilClaimed(Node({kSeventyCoins}));
+            RunFrames(2);
+            start_copy(answers);
+        }
+        // Until both are answered, the busy layer keeps the message from a tap.
+        RunFor(3);
+        FinishRestore();
+        EXPECT_EQ(answers, std::vector<bool>{true}) << copy_first;
+        EXPECT_EQ(Coins(), coins + 70) << copy_first;
+        EXPECT_EQ(Root(), Node({})) << copy_first;
+        EXPECT_FALSE(CIndicatorManager::Inst().IsShow()) << copy_first;
+        local::SetCondition(local::Service::kCloud, {});
     }
 }
 
