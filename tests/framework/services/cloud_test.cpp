@@ -130,6 +130,19 @@ TEST_F(Cloud, RequestsUnderWayAtOnceAreEachAnsweredOnceWithTheirOwnResult) {
     EXPECT_THAT(answers, testing::UnorderedElementsAre("C0", "D1", "A[1]", "B[2]"));
 }
 
+// A node whose text is empty reads as no node: a write that expects none lands on it, and so does a post.
+TEST_F(Cloud, ANodeWhoseTextIsEmptyIsTakenForNoNode) {
+    Enter();
+    local::PutCloudNode("PostItemInfos", "");
+    const engine::Task write =
+        engine::GetServices().cloud->WriteIf({"PostItemInfos", Manager().UserID()}, R"({"Root":[]})", "");
+    Settle();
+    ASSERT_EQ(write.GetStatus(), engine::Task::Status::kSucceeded);
+    local::PutCloudNode("PostItemInfos", "");
+    local::PostToCloudNode("PostItemInfos", "5");
+    EXPECT_EQ(local::GetCloudNode("PostItemInfos"), R"({"Root":[5]})");
+}
+
 TEST_F(Cloud, EveryRequestIsAnsweredWhenAServiceIsUnwell) {
     for (const Health health : {Health::kFails, Health::kRefuses}) {
         local::SetCondition(Service::kLogin, {health});

@@ -35,7 +35,7 @@ void PutCloudNode(const std::string& node, const std::string& text);
 std::string GetCloudNode(const std::string& node);
 // Adds an item at the end of the node's "Root" list and keeps whatever else the node holds, as the tool does
 // with which items are posted to a player. Throws unless the node is missing or an object whose Root is a
-// list, and unless the item is JSON.
+// list, and unless the item is JSON. A node whose text is empty holds no items.
 void PostToCloudNode(const std::string& node, const std::string& item);
 
 }  // namespace engine::local

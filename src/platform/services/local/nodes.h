@@ -8,7 +8,8 @@
 namespace engine::local {
 
 // Replaces the node's text only while it is exactly `expected`, in one statement, so that a write of another
-// process cannot come between. The empty text expects no node. Tells whether it did.
+// process cannot come between. The empty text expects no node, or one whose text is empty. Tells whether it
+// did.
 bool ReplaceNodeIf(Database& database, const std::string& node, const std::string& user,
                    const std::string& expected, const std::string& json);
 
