@@ -295,6 +295,16 @@ TEST_F(PostedItems, ACopySavedWhileAClaimIsUnderWayLeavesEachItsOwnAnswer) {
     }
 }
 
+// Written back, the list leaves the rest of the node as it was, such as the claims of the player's phones.
+TEST_F(PostedItems, TheListWrittenBackKeepsTheNodesOtherKeys) {
+    local::PutCloudNode(kNode, R"({"Root":[{"m_oNumItems":"70","m_oItemKinds":"0"}],"Claims":{"a":"1"}})");
+    std::optional<bool> answer;
+    Func::SavePostItemInfos({}, [&](CFirebaseManager*, bool a_bIsSuccess) { answer = a_bIsSuccess; });
+    RunFor(1);
+    EXPECT_EQ(answer, true);
+    EXPECT_EQ(local::GetCloudNode(kNode), R"({"Root":[],"Claims":{"a":"1"}})");
+}
+
 // A gift posted while the claim's write is under way is not written over: the write does not land, and what
 // the node holds then is claimed anew.
 TEST_F(PostedItems, AGiftPostedWhileTheWriteIsUnderWayIsGrantedToo) {
