@@ -17,6 +17,7 @@
 #include "game/screens/helpers/cloud_copy.h"
 #include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/store/store_popup.h"
+#include "platform/services/local/accounts.h"
 #include "platform/services/local/conditions.h"
 #include "platform/services/local/local_services.h"
 #include "platform/storage/disk.h"
@@ -106,6 +107,17 @@ protected:
             RunFrames(1);
         }
         ASSERT_TRUE(HasClaimUnderWay());
+    }
+
+    // Signs out, and in again as that player.
+    void SignInAs(const std::string& player) {
+        Func::FirebaseLogout([](CFirebaseManager*) {});
+        RunFor(1);
+        local::SetAccount(player);
+        Func::FirebaseLogin([](CFirebaseManager*, bool) {});
+        RunFor(1);
+        Press("LoginSheet/AllowBtn");
+        ASSERT_EQ(CFirebaseManager::Inst().UserID(), player);
     }
 
     static bool HasClaimUnderWay() {
@@ -232,9 +244,10 @@ TEST_F(PostedItems, AGiftThatCannotBeSavedWaitsForTheNextRestore) {
     }
 }
 
-// A write that fails grants nothing, and one whose answer is lost grants at once; neither grants a gift
-// twice, nor keeps the same gift, posted again, from being granted.
-TEST_F(PostedItems, AGiftWhoseWriteFailsOrLosesItsAnswerIsGrantedOnce) {
+// A write that fails grants nothing, one whose answer is lost grants at once, and one that lands late grants
+// once the next restore has seen it land; none grants a gift twice, nor keeps the same gift, posted again,
+// from being granted.
+TEST_F(PostedItems, AGiftWhoseWriteFailsLosesItsAnswerOrLandsLateIsGrantedOnce) {
     const struct {
         const char* name;
         local::Condition condition;
@@ -242,6 +255,7 @@ TEST_F(PostedItems, AGiftWhoseWriteFailsOrLosesItsAnswerIsGrantedOnce) {
     } cases[] = {
         {"fails writes", {.fails_writes = true}, 0},
         {"loses answers", {.loses_answers = true}, 70},
+        {"holds writes", {.holds_writes = true}, 70},
     };
     for (const Store store : kStores) {
         for (const auto& [name, condition, granted] : cases) {
@@ -260,6 +274,34 @@ TEST_F(PostedItems, AGiftWhoseWriteFailsOrLosesItsAnswerIsGrantedOnce) {
             }
         }
     }
+}
+
+// A claim made for one account is not settled by another's node: it waits until its own account is signed in
+// again, and the other account's gift waits too.
+TEST_F(PostedItems, AClaimWaitsForTheAccountThatItWasMadeFor) {
+    const int coins = Coins();
+    local::PutCloudNode(kNode, Node({kSeventyCoins}));
+    local::SetCondition(local::Service::kCloud, {.holds_writes = true});
+    Restore(Store::kPage);
+    local::SetCondition(local::Service::kCloud, {});
+    ASSERT_TRUE(HasClaimUnderWay());
+
+    SignInAs("other");
+    const std::string other = Node({R"({"m_oNumItems":"500","m_oItemKinds":"GOODS_COINS"})"});
+    local::PutCloudNode(kNode, other);
+    Restore(Store::kPage);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(HasClaimUnderWay());
+    EXPECT_EQ(local::GetCloudNode(kNode), other);
+
+    SignInAs(local::kPlayerId);
+    Restore(Store::kPage);
+    EXPECT_EQ(Coins(), coins + 70);
+    EXPECT_EQ(Root(), Node({}));
+    SignInAs("other");
+    Restore(Store::kPage);
+    EXPECT_EQ(Coins(), coins + 570);
+    EXPECT_EQ(Root(), Node({}));
 }
 
 // A copy of the records saved while a claim's write is under way, started before it or after it: each write
