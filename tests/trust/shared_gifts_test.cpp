@@ -191,7 +191,8 @@ TEST_F(SharedGifts, TwoPhonesThatRestoreAtOnceShareOneGift) {
 
     const auto restore_at_once = [&](drive::Driver& driver) {
         driver.Do("press StoreContents/RestoreBtn");
-        while (!HasClaimUnderWay()) {
+        for (int frame = 0; !HasClaimUnderWay(); ++frame) {
+            ASSERT_LT(frame, 600) << "this phone claims nothing";
             driver.Frame();
         }
         ++shared->claimed;

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "drive/driver.h"
+#include "platform/services/local/accounts.h"
 #include "platform/services/local/conditions.h"
 #include "platform/services/local/local_services.h"
 
@@ -13,8 +14,7 @@ namespace {
 namespace local = engine::local;
 
 template <class T>
-T Choose(Words& words, const std::string& what, const std::map<std::string, T>& choices) {
-    const std::string word = words.Word(what);
+T Choose(const std::string& word, const std::string& what, const std::map<std::string, T>& choices) {
     if (const auto choice = choices.find(word); choice != choices.end()) {
         return choice->second;
     }
@@ -25,34 +25,51 @@ T Choose(Words& words, const std::string& what, const std::map<std::string, T>& 
     throw engine::Error(fmt::format("{} is \"{}\", not one of:{}", what, word, known));
 }
 
-void SetService(Driver&, Words& words, Json&) {
-    using enum local::Service;
+// The cloud whose writes fail, lose their answers or are held up works otherwise.
+enum class Writes { kAnswered, kFail, kLoseAnswers, kHeld };
+
+void SetHealth(local::Service service, const std::string& word, Words& words) {
     using enum local::Health;
-    const auto service = Choose<local::Service>(words, "SERVICE",
-                                                {{"store", kStore},
-                                                 {"ads", kAds},
-                                                 {"login", kLogin},
-                                                 {"cloud", kCloud},
-                                                 {"analytics", kAnalytics},
-                                                 {"native", kNative}});
-    // The cloud whose writes fail or lose their answers works otherwise.
-    enum class Writes { kAnswered, kFail, kLoseAnswers };
     const auto [health, writes] =
-        Choose<std::pair<local::Health, Writes>>(words, "HEALTH",
+        Choose<std::pair<local::Health, Writes>>(word, "HEALTH",
                                                  {{"works", {kWorks, Writes::kAnswered}},
                                                   {"fails", {kFails, Writes::kAnswered}},
                                                   {"refuses", {kRefuses, Writes::kAnswered}},
                                                   {"fails-writes", {kWorks, Writes::kFail}},
-                                                  {"loses-answers", {kWorks, Writes::kLoseAnswers}}});
-    if (writes != Writes::kAnswered && service != kCloud) {
-        throw engine::Error("only the cloud fails-writes or loses-answers");
+                                                  {"loses-answers", {kWorks, Writes::kLoseAnswers}},
+                                                  {"holds-writes", {kWorks, Writes::kHeld}}});
+    if (writes != Writes::kAnswered && service != local::Service::kCloud) {
+        throw engine::Error("only the cloud fails-writes, loses-answers or holds-writes");
     }
     const float delay = words.IsEmpty() ? 0 : words.Number("SECONDS");
     if (delay < 0) {
         throw engine::Error("SECONDS is negative");
     }
     words.ExpectEnd();
-    local::SetCondition(service, {health, delay, writes == Writes::kFail, writes == Writes::kLoseAnswers});
+    local::SetCondition(service, {.health = health,
+                                  .delay = delay,
+                                  .fails_writes = writes == Writes::kFail,
+                                  .loses_answers = writes == Writes::kLoseAnswers,
+                                  .holds_writes = writes == Writes::kHeld});
+}
+
+void SetService(Driver&, Words& words, Json&) {
+    using enum local::Service;
+    const auto service = Choose<local::Service>(words.Word("SERVICE"), "SERVICE",
+                                                {{"store", kStore},
+                                                 {"ads", kAds},
+                                                 {"login", kLogin},
+                                                 {"cloud", kCloud},
+                                                 {"analytics", kAnalytics},
+                                                 {"native", kNative}});
+    const std::string word = words.Word("HEALTH");
+    if (service == kLogin && word == "account") {
+        const std::string player = words.Word("NAME");
+        words.ExpectEnd();
+        local::SetAccount(player);
+    } else {
+        SetHealth(service, word, words);
+    }
 }
 
 void PutNode(Driver&, Words& words, Json&) {

@@ -96,12 +96,11 @@ void CFirebaseManager::DoLogin(const std::function<engine::Task()>& a_oSignIn, R
         CFunc::Dispatch(a_oCallback, this, IsLogin());
         return;
     }
-    m_oLoginCallback = std::move(a_oCallback);
-    CTaskManager::Inst().WaitAsyncTask(a_oSignIn(), engine::Bind(this, &CFirebaseManager::OnLogin));
-}
-
-void CFirebaseManager::OnLogin(const engine::Task& /*a_oTask*/) {
-    Post("FirebaseMLoginCallback", [this] { CFunc::Invoke(m_oLoginCallback, this, IsLogin()); });
+    CTaskManager::Inst().WaitAsyncTask(
+        a_oSignIn(), engine::Guard(this, [this, oCallback = std::move(a_oCallback)](const engine::Task&) {
+            Post("FirebaseMLoginCallback",
+                 [this, oCallback] { CFunc::Dispatch(oCallback, this, IsLogin()); });
+        }));
 }
 
 void CFirebaseManager::Logout(const LogoutCallback& a_oCallback) {
@@ -123,16 +122,15 @@ void CFirebaseManager::LoadDB(const std::vector<std::string>& a_oNodeList, LoadC
         CFunc::Dispatch(a_oCallback, this, "", false);
         return;
     }
-    m_oLoadDBCallback = std::move(a_oCallback);
-    CTaskManager::Inst().WaitAsyncTask(GetServices().cloud->Read(GetDB(a_oNodeList)),
-                                       engine::Bind(this, &CFirebaseManager::OnLoadDB));
-}
-
-void CFirebaseManager::OnLoadDB(const engine::TaskOf<std::string>& a_oTask) {
-    Post("FirebaseMLoadDBCallback", [this, a_oTask] {
-        const bool bIsSuccess = ExIsComplete(a_oTask);
-        CFunc::Invoke(m_oLoadDBCallback, this, bIsSuccess ? a_oTask.Value() : "", bIsSuccess);
-    });
+    CTaskManager::Inst().WaitAsyncTask(
+        GetServices().cloud->Read(GetDB(a_oNodeList)),
+        engine::Guard(this,
+                      [this, oCallback = std::move(a_oCallback)](const engine::TaskOf<std::string>& a_oTask) {
+                          Post("FirebaseMLoadDBCallback", [this, oCallback, a_oTask] {
+                              const bool bIsSuccess = ExIsComplete(a_oTask);
+                              CFunc::Dispatch(oCallback, this, bIsSuccess ? a_oTask.Value() : "", bIsSuccess);
+                          });
+                      }));
 }
 
 void CFirebaseManager::SaveDB(const std::vector<std::string>& a_oNodeList, const std::string& a_oJSONStr,
@@ -155,13 +153,12 @@ void CFirebaseManager::SaveDB(const std::vector<std::string>& a_oNodeList, const
 }
 
 void CFirebaseManager::DoSaveDB(const engine::Task& a_oWrite, ResultCallback a_oCallback) {
-    m_oSaveDBCallback = std::move(a_oCallback);
-    CTaskManager::Inst().WaitAsyncTask(a_oWrite, engine::Bind(this, &CFirebaseManager::OnSaveDB));
-}
-
-void CFirebaseManager::OnSaveDB(const engine::Task& a_oTask) {
-    Post("FirebaseMSaveDBCallback",
-         [this, a_oTask] { CFunc::Invoke(m_oSaveDBCallback, this, ExIsComplete(a_oTask)); });
+    CTaskManager::Inst().WaitAsyncTask(
+        a_oWrite,
+        engine::Guard(this, [this, oCallback = std::move(a_oCallback)](const engine::Task& a_oTask) {
+            Post("FirebaseMSaveDBCallback",
+                 [this, oCallback, a_oTask] { CFunc::Dispatch(oCallback, this, ExIsComplete(a_oTask)); });
+        }));
 }
 
 void CFirebaseManager::LoginWithApple(const std::string& /*a_oUserID*/, const std::string& /*a_oIDToken*/,

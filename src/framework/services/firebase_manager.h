@@ -8,9 +8,8 @@
 #include "framework/services/log_data.h"
 #include "platform/services/cloud.h"
 
-// The cloud: its analytics, sign-in, database and crash reports. One sign-in, one read and one write can wait
-// at a time; a second of a kind takes the first one's place. A request that cannot be made is answered at
-// once.
+// The cloud: its analytics, sign-in, database and crash reports. Each request is answered once, to its own
+// callback, however many are under way; a request that cannot be made is answered at once.
 class CFirebaseManager : public CPostingSingleton<CFirebaseManager> {
 public:
     using ResultCallback = std::function<void(CFirebaseManager*, bool)>;
@@ -69,14 +68,8 @@ private:
 
     void OnInit(const engine::TaskOf<bool>& a_oTask);
     void DoLogin(const std::function<engine::Task()>& a_oSignIn, ResultCallback a_oCallback);
-    void OnLogin(const engine::Task& a_oTask);
-    void OnLoadDB(const engine::TaskOf<std::string>& a_oTask);
     void DoSaveDB(const engine::Task& a_oWrite, ResultCallback a_oCallback);
-    void OnSaveDB(const engine::Task& a_oTask);
 
     STCallbackParams m_stCallbackParams;
-    ResultCallback m_oLoginCallback;
-    ResultCallback m_oSaveDBCallback;
-    LoadCallback m_oLoadDBCallback;
     bool m_bIsInit = false;
 };

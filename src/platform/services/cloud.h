@@ -34,8 +34,8 @@ public:
     virtual TaskOf<std::string> Read(const CloudPath& path) = 0;
     virtual Task Write(const CloudPath& path, const std::string& json) = 0;
     // Lands only while the node still holds exactly `expected`, as one step that no other write can come
-    // between; the empty text expects no node. Faults when it does not land, as when the service cannot be
-    // reached.
+    // between; the empty text expects a node that reads as the empty text. Faults when it does not land, as
+    // when the service cannot be reached.
     virtual Task WriteIf(const CloudPath& path, const std::string& json, const std::string& expected) = 0;
 };
 

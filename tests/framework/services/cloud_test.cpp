@@ -109,6 +109,40 @@ TEST_F(Cloud, AUserReachesNoNodeOfAnother) {
     EXPECT_EQ(local::GetCloudNode("UserInfos"), "[1]");
 }
 
+// Before, a second request of a kind took the first one's place: the first was never answered, and the second
+// heard the first one's answer.
+TEST_F(Cloud, RequestsUnderWayAtOnceAreEachAnsweredOnceWithTheirOwnResult) {
+    Enter();
+    local::PutCloudNode("A", "[1]");
+    local::PutCloudNode("B", "[2]");
+    std::vector<std::string> answers;
+    const auto saved = [&](const char* name) {
+        return [&answers, name](auto*, bool success) { answers.push_back(name + std::to_string(success)); };
+    };
+    const auto loaded = [&](const char* name) {
+        return [&answers, name](auto*, const std::string& json, bool) { answers.push_back(name + json); };
+    };
+    Manager().SaveDB({"C"}, "{broken", saved("C"));
+    Manager().SaveDB({"D"}, "[4]", saved("D"));
+    Manager().LoadDB({"A"}, loaded("A"));
+    Manager().LoadDB({"B"}, loaded("B"));
+    Settle();
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("C0", "D1", "A[1]", "B[2]"));
+}
+
+// A node whose text is empty reads as no node: a write that expects none lands on it, and so does a post.
+TEST_F(Cloud, ANodeWhoseTextIsEmptyIsTakenForNoNode) {
+    Enter();
+    local::PutCloudNode("PostItemInfos", "");
+    const engine::Task write =
+        engine::GetServices().cloud->WriteIf({"PostItemInfos", Manager().UserID()}, R"({"Root":[]})", "");
+    Settle();
+    ASSERT_EQ(write.GetStatus(), engine::Task::Status::kSucceeded);
+    local::PutCloudNode("PostItemInfos", "");
+    local::PostToCloudNode("PostItemInfos", "5");
+    EXPECT_EQ(local::GetCloudNode("PostItemInfos"), R"({"Root":[5]})");
+}
+
 TEST_F(Cloud, EveryRequestIsAnsweredWhenAServiceIsUnwell) {
     for (const Health health : {Health::kFails, Health::kRefuses}) {
         local::SetCondition(Service::kLogin, {health});

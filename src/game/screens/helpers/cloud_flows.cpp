@@ -1,5 +1,7 @@
 #include "game/screens/helpers/cloud_flows.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/callbacks.h"
 #include "foundation/define/services.h"
 #include "foundation/serialization/conversions.h"
@@ -8,6 +10,8 @@
 
 namespace Func {
 namespace {
+
+constexpr const char* KEY_ROOT = "Root";
 
 // Each login and logout keeps its caller's callback here until the answer. The indicator blocks the UI
 // meanwhile, so one of each kind is under way at a time.
@@ -87,11 +91,22 @@ void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback) {
     CFirebaseManager::Inst().LoadDB(Factory::MakeUserInfoNodes(), WhileBusy(std::move(a_oCallback)));
 }
 
+// The list takes the place of the node's Root in what was read, and the node's other keys, such as the
+// claims of the player's phones, stay. What is not an object is written over whole.
 void SavePostItemInfos(const std::vector<STPostItemInfo>& a_oPostItemInfoList,
                        CFirebaseManager::ResultCallback a_oCallback) {
-    CFirebaseManager::Inst().SaveDB(Factory::MakePostItemInfoNodes(),
-                                    CExtension::ExToJSONStr(a_oPostItemInfoList, true),
-                                    WhileBusy(std::move(a_oCallback)));
+    LoadPostItemInfos(
+        [oList = CExtension::ExToJSONStr(a_oPostItemInfoList, true), oCallback = std::move(a_oCallback)](
+            CFirebaseManager* a_oSender, const std::string& a_oJSONStr, bool a_bIsSuccess) {
+            if (!a_bIsSuccess) {
+                CFunc::Dispatch(oCallback, a_oSender, false);
+                return;
+            }
+            nlohmann::ordered_json oNode = nlohmann::ordered_json::parse(a_oJSONStr, nullptr, false);
+            oNode = oNode.is_object() ? oNode : nlohmann::ordered_json::object();
+            oNode[KEY_ROOT] = nlohmann::ordered_json::parse(oList).at(KEY_ROOT);
+            SavePostItemsNode(oNode.dump(), a_oJSONStr, oCallback);
+        });
 }
 
 void SavePostItemsNode(const std::string& a_oJSONStr, const std::string& a_oPrevJSONStr,

@@ -30,8 +30,9 @@ void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback);
 void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback);
 void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback);
 
-// The items that wait for the player, as {"Root": [...]}, or as the node's whole JSON text, which lands only
-// while the node still holds `a_oPrevJSONStr`, as it was read: see post_items.h.
+// The items that wait for the player, as the node's Root beside whatever else it holds, or as the node's
+// whole JSON text. Either lands only while the node still holds what was read: for the list, what it reads
+// first; for the text, `a_oPrevJSONStr`. See post_items.h.
 void SavePostItemInfos(const std::vector<STPostItemInfo>& a_oPostItemInfoList,
                        CFirebaseManager::ResultCallback a_oCallback);
 void SavePostItemsNode(const std::string& a_oJSONStr, const std::string& a_oPrevJSONStr,

@@ -18,7 +18,8 @@ void OnReadAgain(STPostItemsRound a_stRound, const STPostItemsCallbacks& a_stCal
         AcquirePostItems(a_oJSONStr, a_stCallbacks, a_stRound);
         return;
     }
-    // Unchanged, the node tells that the write did not land; unread, it tells nothing.
+    // Unchanged, the node may yet take the write, late: the claim waits, and its write goes again at the next
+    // restore. Unread, the node tells nothing.
     if (a_bIsSuccess) {
         a_stRound.m_bIsGranted |= SettlePostItemsClaim(a_oJSONStr);
     }

@@ -31,7 +31,7 @@ void AcquirePostItems(const std::string& a_oJSONStr, const STPostItemsCallbacks&
 
 // The answer of a claim's write. One that landed is granted. Else the node is read again: it tells by its tag
 // whether the claim landed after all, and when another write came between, what is left is claimed anew.
-// A claim of which nothing can be told waits for the next restore.
+// A claim of which nothing can be told yet waits for the next restore.
 void SettlePostItems(STPostItemsRound a_stRound, bool a_bIsSuccess,
                      const STPostItemsCallbacks& a_stCallbacks);
 

@@ -1,11 +1,13 @@
 #include "game/screens/store/post_items_claim.h"
 
+#include <cstdint>
 #include <random>
 #include <unordered_map>
 
 #include <fmt/core.h>
 
 #include "framework/data/common/common_user_info_storage.h"
+#include "framework/services/firebase_manager.h"
 #include "game/core/records/player_records.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/purchase_flows.h"
@@ -21,16 +23,34 @@ constexpr const char* KEY_CLAIMS = "Claims";
 constexpr const char* KEY_CLAIMANT = "Claimant";
 constexpr const char* KEY_TAG = "Tag";
 constexpr const char* KEY_ITEMS = "Items";
+constexpr const char* KEY_ACCOUNT = "Account";
+constexpr const char* KEY_READ = "Read";
+constexpr const char* KEY_WRITE = "Write";
 
-// The player record's part: the phone's name among the claims, and while a claim is under way its tag and
-// the entries that it claims.
+// The player record's part: the phone's name among the claims, and while a claim is under way its tag, the
+// entries that it claims, the account whose node it was made on, the digest of the node's text as it was
+// read, and the text that the write is to put in its place. A claim of an earlier build has no account, no
+// digest and no text to write.
 struct STClaim {
     std::string m_oClaimant;
     std::string m_oTag;
     Json m_oItems = Json::array();
+    std::string m_oAccount;
+    std::string m_oReadDigest;
+    std::string m_oWriteJSONStr;
 
     bool IsUnderWay() const { return !m_oTag.empty(); }
 };
+
+// 64-bit FNV-1a: it tells whether the node still holds the text that a claim was made on, without keeping the
+// text, which may be long.
+std::string DigestOf(std::string_view a_oText) {
+    std::uint64_t nDigest = 0xcbf29ce484222325;
+    for (const char nLetter : a_oText) {
+        nDigest = (nDigest ^ static_cast<unsigned char>(nLetter)) * 0x100000001b3;
+    }
+    return fmt::format("{:016x}", nDigest);
+}
 
 std::string MakeTag() {
     std::random_device oRandom;
@@ -53,6 +73,9 @@ STClaim ReadClaim() {
     if (oClaim.is_object()) {
         stClaim.m_oClaimant = TextOf(oClaim, KEY_CLAIMANT);
         stClaim.m_oTag = TextOf(oClaim, KEY_TAG);
+        stClaim.m_oAccount = TextOf(oClaim, KEY_ACCOUNT);
+        stClaim.m_oReadDigest = TextOf(oClaim, KEY_READ);
+        stClaim.m_oWriteJSONStr = TextOf(oClaim, KEY_WRITE);
         if (const auto oItems = oClaim.find(KEY_ITEMS); oItems != oClaim.end() && oItems->is_array()) {
             stClaim.m_oItems = *oItems;
         }
@@ -65,6 +88,9 @@ void WriteClaim(const STClaim& a_stClaim) {
     if (a_stClaim.IsUnderWay()) {
         oClaim[KEY_TAG] = a_stClaim.m_oTag;
         oClaim[KEY_ITEMS] = a_stClaim.m_oItems;
+        oClaim[KEY_ACCOUNT] = a_stClaim.m_oAccount;
+        oClaim[KEY_READ] = a_stClaim.m_oReadDigest;
+        oClaim[KEY_WRITE] = a_stClaim.m_oWriteJSONStr;
     }
     UserInfo().SetPostItemsClaim(oClaim.dump());
 }
@@ -123,20 +149,46 @@ bool Grant(STClaim a_stClaim) {
     return bIsGranted;
 }
 
-// Tells whether it granted. A claim whose save fails stays under way.
-bool Settle(const RawJson& a_oNode) {
+// The node of another account tells nothing of the claim, which waits until its own account signs in again.
+bool IsOwnAccount(const STClaim& a_stClaim) {
+    return a_stClaim.m_oAccount.empty() || a_stClaim.m_oAccount == CFirebaseManager::Inst().UserID();
+}
+
+// While the node holds the text that the claim was made on, the claim's write may still land, late. A claim
+// of an earlier build, or a damaged one, cannot tell.
+bool MayYetLand(const std::string& a_oJSONStr, const STClaim& a_stClaim) {
+    return !a_stClaim.m_oWriteJSONStr.empty() && a_stClaim.m_oReadDigest == DigestOf(a_oJSONStr);
+}
+
+struct STSettling {
+    bool m_bIsGranted = false;
+    // The claim stays under way: it has not landed yet, or its grant could not be saved.
+    bool m_bIsWaiting = false;
+    // The write to send again, the same, while it may yet land.
+    std::optional<std::string> m_oResendJSONStr;
+};
+
+// Settles the claim under way by the node's text: granted when it landed, dropped once the node has moved on
+// without it, and otherwise left waiting.
+STSettling Settle(const std::string& a_oJSONStr, const RawJson& a_oNode) {
     STClaim stClaim = ReadClaim();
     if (!stClaim.IsUnderWay()) {
-        return false;
+        return {};
+    }
+    if (!IsOwnAccount(stClaim)) {
+        return {.m_bIsWaiting = true};
     }
     if (IsLanded(a_oNode, stClaim)) {
-        return Grant(stClaim);
+        const bool bIsGranted = Grant(stClaim);
+        return {bIsGranted, ReadClaim().IsUnderWay()};
+    }
+    if (MayYetLand(a_oJSONStr, stClaim)) {
+        return {.m_bIsWaiting = true, .m_oResendJSONStr = stClaim.m_oWriteJSONStr};
     }
     STPlayerRecords stPrev = STPlayerRecords::Copy();
     stClaim.m_oTag.clear();
     WriteClaim(stClaim);
-    SaveRecords(std::move(stPrev));
-    return false;
+    return {.m_bIsWaiting = !SaveRecords(std::move(stPrev))};
 }
 
 // How often each entry is marked as granted by an earlier build.
@@ -183,7 +235,7 @@ STSorting SortEntries(RawJson& a_oEntries) {
 }
 
 // None when there is nothing to claim, or the claim cannot be saved.
-std::optional<std::string> Claim(RawJson a_oNode) {
+std::optional<std::string> Claim(const std::string& a_oJSONStr, RawJson a_oNode) {
     RawJson& oEntries = a_oNode[KEY_POST_ITEMS_ROOT];
     STSorting stSorting = SortEntries(oEntries);
     STPlayerRecords stPrev = STPlayerRecords::Copy();
@@ -199,16 +251,19 @@ std::optional<std::string> Claim(RawJson a_oNode) {
     stClaim.m_oClaimant = stClaim.m_oClaimant.empty() ? MakeTag() : stClaim.m_oClaimant;
     stClaim.m_oTag = MakeTag();
     stClaim.m_oItems = std::move(stSorting.m_oClaimed);
-    WriteClaim(stClaim);
-    if (!SaveRecords(std::move(stPrev))) {
-        return std::nullopt;
-    }
+    stClaim.m_oAccount = CFirebaseManager::Inst().UserID();
+    stClaim.m_oReadDigest = DigestOf(a_oJSONStr);
     oEntries = std::move(stSorting.m_oKept);
     if (!a_oNode.contains(KEY_CLAIMS) || !a_oNode[KEY_CLAIMS].is_object()) {
         a_oNode[KEY_CLAIMS] = RawJson::object();
     }
     a_oNode[KEY_CLAIMS][stClaim.m_oClaimant] = stClaim.m_oTag;
-    return a_oNode.dump();
+    stClaim.m_oWriteJSONStr = a_oNode.dump();
+    WriteClaim(stClaim);
+    if (!SaveRecords(std::move(stPrev))) {
+        return std::nullopt;
+    }
+    return stClaim.m_oWriteJSONStr;
 }
 
 }  // namespace
@@ -218,16 +273,16 @@ STPostItemsClaim ClaimPostItems(const std::string& a_oJSONStr) {
     if (!oNode) {
         return {};
     }
-    const bool bIsGranted = Settle(*oNode);
-    if (ReadClaim().IsUnderWay()) {
-        return {std::nullopt, bIsGranted};
+    STSettling stSettling = Settle(a_oJSONStr, *oNode);
+    if (stSettling.m_bIsWaiting) {
+        return {std::move(stSettling.m_oResendJSONStr), stSettling.m_bIsGranted};
     }
-    return {Claim(*oNode), bIsGranted};
+    return {Claim(a_oJSONStr, *oNode), stSettling.m_bIsGranted};
 }
 
 bool SettlePostItemsClaim(const std::string& a_oJSONStr) {
     const std::optional<RawJson> oNode = ReadPostItemsNode(a_oJSONStr);
-    return oNode && Settle(*oNode);
+    return oNode && Settle(a_oJSONStr, *oNode).m_bIsGranted;
 }
 
 bool GrantPostItemsClaim() {

@@ -43,6 +43,10 @@ bool LosesAnswers(Service service) {
     return ConditionOf(service).loses_answers;
 }
 
+bool HoldsWrites(Service service) {
+    return ConditionOf(service).holds_writes;
+}
+
 void Later(Service service, std::function<void()> answer) {
     // Nobody waits for analytics, and what is still under way when the app quits is lost. The native
     // plugin has no server to ask.

@@ -19,6 +19,9 @@ struct Condition {
     // Every write is done, and its answer faults all the same, as when the answer is lost on its way back:
     // for the cloud.
     bool loses_answers = false;
+    // Every write faults and is kept, as when it is held up on its way: it lands just before the next write
+    // to its node, whoever makes it and whenever, and no read sees it until then. For the cloud.
+    bool holds_writes = false;
 };
 
 // Seconds that an answer usually takes.
@@ -29,6 +32,7 @@ void SetCondition(Service service, Condition condition);
 Health HealthOf(Service service);
 bool FailsWrites(Service service);
 bool LosesAnswers(Service service);
+bool HoldsWrites(Service service);
 
 // Runs `answer` in the background, when the service gets round to it.
 void Later(Service service, std::function<void()> answer);

@@ -23,6 +23,8 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS tokens (token TEXT PRIMARY KEY, user TEXT, permissions TEXT, expiry INTEGER);
     CREATE TABLE IF NOT EXISTS sign_ins (key TEXT PRIMARY KEY, user TEXT);
     CREATE TABLE IF NOT EXISTS nodes (node TEXT, user TEXT, json TEXT, PRIMARY KEY (node, user));
+    CREATE TABLE IF NOT EXISTS held_writes (
+        id INTEGER PRIMARY KEY, node TEXT, user TEXT, json TEXT, expected TEXT, conditional INTEGER);
     CREATE TABLE IF NOT EXISTS events (
         id INTEGER PRIMARY KEY, time INTEGER, service TEXT, name TEXT, parameters TEXT);
     CREATE TABLE IF NOT EXISTS settings (service TEXT, key TEXT, value TEXT, PRIMARY KEY (service, key));

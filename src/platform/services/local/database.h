@@ -11,9 +11,6 @@ struct sqlite3;
 
 namespace engine::local {
 
-// The one player whom a services' folder knows: devices that share the folder are that player's.
-inline constexpr const char* kPlayerId = "player";
-
 class Database {
 public:
     using Row = std::vector<std::string>;

@@ -13,9 +13,10 @@
 namespace engine::local {
 namespace {
 
-// What a conditional write that did not land yields: no fault of the service's.
-struct Refusal {};
-const std::any kRefused = Refusal{};
+// What a write yields that has not landed, refused by its condition or held up on its way: no fault of the
+// service's.
+struct NotLanded {};
+const std::any kNotLanded = NotLanded{};
 
 struct SignInState {
     std::string user;
@@ -67,8 +68,12 @@ public:
     Task Write(const CloudPath& path, const std::string& json) override {
         return Request(
             [this, path, json, key = State().key] {
-                database_->Run("REPLACE INTO nodes VALUES (?, ?, ?)",
-                               {CheckedNode(path, json, key), path.back(), json});
+                const std::string node = CheckedNode(path, json, key);
+                if (HoldsWrites(Service::kCloud)) {
+                    HoldWrite(*database_, node, path.back(), json, std::nullopt);
+                    return kNotLanded;
+                }
+                ReplaceNode(*database_, node, path.back(), json);
                 return std::any();
             },
             /*writes=*/true);
@@ -78,28 +83,33 @@ public:
         return Request(
             [this, path, json, expected, key = State().key] {
                 const std::string node = CheckedNode(path, json, key);
-                return ReplaceNodeIf(*database_, node, path.back(), expected, json) ? std::any() : kRefused;
+                if (HoldsWrites(Service::kCloud)) {
+                    HoldWrite(*database_, node, path.back(), json, expected);
+                    return kNotLanded;
+                }
+                return ReplaceNodeIf(*database_, node, path.back(), expected, json) ? std::any() : kNotLanded;
             },
             /*writes=*/true);
     }
 
 private:
-    // The task faults when `work` throws or answers kRefused, and when the service fails or refuses. A write
-    // faults too while the service fails writes, or is done and faults all the same while it loses answers.
+    // The task faults when `work` throws or answers kNotLanded, and when the service fails or refuses. A
+    // write faults too while the service fails writes, or is done and faults all the same while it loses
+    // answers.
     static Task Request(std::function<std::any()> work, bool writes = false) {
         const Task task;
         Later(Service::kCloud, [task, work = std::move(work), writes] {
             std::any result;
             const bool reached =
                 HealthOf(Service::kCloud) == Health::kWorks && !(writes && FailsWrites(Service::kCloud));
-            const bool done = reached && Try([&] { result = work(); }) && !IsRefusal(result);
+            const bool done = reached && Try([&] { result = work(); }) && !IsNotLanded(result);
             const bool answered = done && !(writes && LosesAnswers(Service::kCloud));
             task.Finish(answered ? Task::Status::kSucceeded : Task::Status::kFaulted, std::move(result));
         });
         return task;
     }
 
-    static bool IsRefusal(const std::any& result) { return result.type() == typeid(Refusal); }
+    static bool IsNotLanded(const std::any& result) { return result.type() == typeid(NotLanded); }
 
     // The node's path without its user. Throws unless the key is that user's and the text is JSON.
     std::string CheckedNode(const CloudPath& path, const std::string& json, const std::string& key) const {

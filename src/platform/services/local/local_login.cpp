@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "platform/base/threads.h"
+#include "platform/services/local/accounts.h"
 #include "platform/services/local/conditions.h"
 #include "platform/services/local/device_note.h"
 #include "platform/services/local/ledger.h"
@@ -72,9 +73,10 @@ private:
     void IssueToken(const std::vector<std::string>& permissions) {
         const std::string token = RandomKey();
         const std::string expiry = std::to_string(system_clock::to_time_t(clock::Now() + kTokenLife));
+        const std::string player = Account();
         database_->Run("INSERT INTO tokens VALUES (?, ?, ?, ?)",
-                       {token, kPlayerId, fmt::format("{}", fmt::join(permissions, " ")), expiry});
-        note_.Set(fmt::format("{} {} {}", kPlayerId, token, expiry));
+                       {token, player, fmt::format("{}", fmt::join(permissions, " ")), expiry});
+        note_.Set(fmt::format("{} {} {}", player, token, expiry));
     }
 
     const SharedDatabase database_;

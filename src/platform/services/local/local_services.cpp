@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/error.h"
+#include "platform/services/local/accounts.h"
 #include "platform/services/local/nodes.h"
 #include "platform/services/local/overlay.h"
 #include "platform/services/local/stand_ins.h"
@@ -56,12 +57,13 @@ int CountCharges() {
 }
 
 void PutCloudNode(const std::string& node, const std::string& text) {
-    Database().Run("REPLACE INTO nodes VALUES (?, ?, ?)", {node, kPlayerId, text});
+    Database database;
+    ReplaceNode(database, node, Account(), text);
 }
 
 std::string GetCloudNode(const std::string& node) {
     return FirstValue(
-        Database().Run("SELECT json FROM nodes WHERE node = ? AND user = ?", {node, kPlayerId}));
+        Database().Run("SELECT json FROM nodes WHERE node = ? AND user = ?", {node, Account()}));
 }
 
 // Whatever the game writes meanwhile stays: the item goes in anew after it.
@@ -79,7 +81,7 @@ void PostToCloudNode(const std::string& node, const std::string& item) {
             throw Error("the node " + node + " is not an object with a list of items: " + text);
         }
         posted["Root"].push_back(entry);
-        if (ReplaceNodeIf(database, node, kPlayerId, text, posted.dump())) {
+        if (ReplaceNodeIf(database, node, Account(), text, posted.dump())) {
             return;
         }
     }

@@ -30,12 +30,13 @@ std::string RecordedSetting(const std::string& service, const std::string& key);
 // How often the player has paid.
 int CountCharges();
 
-// The player's node, such as "UserInfos". The text is not checked, so that it can be a damaged one.
+// The node of the player whom sign-ins are given for (accounts.h), such as "UserInfos". The text is not
+// checked, so that it can be a damaged one. Writes land those held for the node first (nodes.h).
 void PutCloudNode(const std::string& node, const std::string& text);
 std::string GetCloudNode(const std::string& node);
 // Adds an item at the end of the node's "Root" list and keeps whatever else the node holds, as the tool does
 // with which items are posted to a player. Throws unless the node is missing or an object whose Root is a
-// list, and unless the item is JSON.
+// list, and unless the item is JSON. A node whose text is empty holds no items.
 void PostToCloudNode(const std::string& node, const std::string& item);
 
 }  // namespace engine::local

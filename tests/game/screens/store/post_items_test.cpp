@@ -10,15 +10,18 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/serialization/record_files.h"
+#include "framework/core/indicator_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/cloud_copy.h"
 #include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/store/store_popup.h"
+#include "platform/services/local/accounts.h"
 #include "platform/services/local/conditions.h"
 #include "platform/services/local/local_services.h"
 #include "platform/storage/disk.h"
+#include "platform/ui/button.h"
 #include "support/app/game_test.h"
 
 namespace {
@@ -104,6 +107,17 @@ protected:
             RunFrames(1);
         }
         ASSERT_TRUE(HasClaimUnderWay());
+    }
+
+    // Signs out, and in again as that player.
+    void SignInAs(const std::string& player) {
+        Func::FirebaseLogout([](CFirebaseManager*) {});
+        RunFor(1);
+        local::SetAccount(player);
+        Func::FirebaseLogin([](CFirebaseManager*, bool) {});
+        RunFor(1);
+        Press("LoginSheet/AllowBtn");
+        ASSERT_EQ(CFirebaseManager::Inst().UserID(), player);
     }
 
     static bool HasClaimUnderWay() {
@@ -230,9 +244,10 @@ TEST_F(PostedItems, AGiftThatCannotBeSavedWaitsForTheNextRestore) {
     }
 }
 
-// A write that fails grants nothing, and one whose answer is lost grants at once; neither grants a gift
-// twice, nor keeps the same gift, posted again, from being granted.
-TEST_F(PostedItems, AGiftWhoseWriteFailsOrLosesItsAnswerIsGrantedOnce) {
+// A write that fails grants nothing, one whose answer is lost grants at once, and one that lands late grants
+// once the next restore has seen it land; none grants a gift twice, nor keeps the same gift, posted again,
+// from being granted.
+TEST_F(PostedItems, AGiftWhoseWriteFailsLosesItsAnswerOrLandsLateIsGrantedOnce) {
     const struct {
         const char* name;
         local::Condition condition;
@@ -240,6 +255,7 @@ TEST_F(PostedItems, AGiftWhoseWriteFailsOrLosesItsAnswerIsGrantedOnce) {
     } cases[] = {
         {"fails writes", {.fails_writes = true}, 0},
         {"loses answers", {.loses_answers = true}, 70},
+        {"holds writes", {.holds_writes = true}, 70},
     };
     for (const Store store : kStores) {
         for (const auto& [name, condition, granted] : cases) {
@@ -258,6 +274,77 @@ TEST_F(PostedItems, AGiftWhoseWriteFailsOrLosesItsAnswerIsGrantedOnce) {
             }
         }
     }
+}
+
+// A claim made for one account is not settled by another's node: it waits until its own account is signed in
+// again, and the other account's gift waits too.
+TEST_F(PostedItems, AClaimWaitsForTheAccountThatItWasMadeFor) {
+    const int coins = Coins();
+    local::PutCloudNode(kNode, Node({kSeventyCoins}));
+    local::SetCondition(local::Service::kCloud, {.holds_writes = true});
+    Restore(Store::kPage);
+    local::SetCondition(local::Service::kCloud, {});
+    ASSERT_TRUE(HasClaimUnderWay());
+
+    SignInAs("other");
+    const std::string other = Node({R"({"m_oNumItems":"500","m_oItemKinds":"GOODS_COINS"})"});
+    local::PutCloudNode(kNode, other);
+    Restore(Store::kPage);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(HasClaimUnderWay());
+    EXPECT_EQ(local::GetCloudNode(kNode), other);
+
+    SignInAs(local::kPlayerId);
+    Restore(Store::kPage);
+    EXPECT_EQ(Coins(), coins + 70);
+    EXPECT_EQ(Root(), Node({}));
+    SignInAs("other");
+    Restore(Store::kPage);
+    EXPECT_EQ(Coins(), coins + 570);
+    EXPECT_EQ(Root(), Node({}));
+}
+
+// A copy of the records saved while a claim's write is under way, started before it or after it: each write
+// answers its own caller, once, and the busy screen closes.
+TEST_F(PostedItems, ACopySavedWhileAClaimIsUnderWayLeavesEachItsOwnAnswer) {
+    const auto start_copy = [](std::vector<bool>& answers) {
+        Func::SaveUserInfo(
+            [&answers](CFirebaseManager*, bool a_bIsSuccess) { answers.push_back(a_bIsSuccess); });
+    };
+    for (const bool copy_first : {true, false}) {
+        local::PutCloudNode(kNode, Node({kSeventyCoins}));
+        const int coins = Coins();
+        std::vector<bool> answers;
+        if (copy_first) {
+            local::SetCondition(local::Service::kCloud, {.delay = 2});
+            start_copy(answers);
+            local::SetCondition(local::Service::kCloud, {});
+            // The busy layer keeps the player from this.
+            Find("StoreContents/RestoreBtn")->Get<engine::Button>()->Clicked().Raise();
+        } else {
+            RestoreUntilClaimed(Node({kSeventyCoins}));
+            RunFrames(2);
+            start_copy(answers);
+        }
+        // Until both are answered, the busy layer keeps the message from a tap.
+        RunFor(3);
+        FinishRestore();
+        EXPECT_EQ(answers, std::vector<bool>{true}) << copy_first;
+        EXPECT_EQ(Coins(), coins + 70) << copy_first;
+        EXPECT_EQ(Root(), Node({})) << copy_first;
+        EXPECT_FALSE(CIndicatorManager::Inst().IsShow()) << copy_first;
+        local::SetCondition(local::Service::kCloud, {});
+    }
+}
+
+// Written back, the list leaves the rest of the node as it was, such as the claims of the player's phones.
+TEST_F(PostedItems, TheListWrittenBackKeepsTheNodesOtherKeys) {
+    local::PutCloudNode(kNode, R"({"Root":[{"m_oNumItems":"70","m_oItemKinds":"0"}],"Claims":{"a":"1"}})");
+    std::optional<bool> answer;
+    Func::SavePostItemInfos({}, [&](CFirebaseManager*, bool a_bIsSuccess) { answer = a_bIsSuccess; });
+    RunFor(1);
+    EXPECT_EQ(answer, true);
+    EXPECT_EQ(local::GetCloudNode(kNode), R"({"Root":[],"Claims":{"a":"1"}})");
 }
 
 // A gift posted while the claim's write is under way is not written over: the write does not land, and what
