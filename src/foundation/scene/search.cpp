@@ -51,7 +51,7 @@ void CFunc::EnumerateScenes(const std::function<bool(engine::Scene*)>& a_oCallba
 
 engine::Object* CExtension::ExRequireChild(engine::Object* a_oSender, std::string_view a_oName) {
     if (!a_oSender) {
-        throw engine::Error(std::string(a_oName) + " is missing, with what was to hold it");
+        throw engine::Error(std::string(a_oName) + " is missing, and so is what was to hold it");
     }
     return engine::Require(ExFindChild(a_oSender, a_oName), *a_oSender, a_oName);
 }
