@@ -521,6 +521,14 @@ TEST_F(DamagedPrefabs, APartThatAScreenRequiresIsNamedAndTheGameGoesOnAsForAScen
                                                "expect shown StagePageView/LevelBtn1"};
     const std::vector<std::string> leave_level = {"back", "press LeaveBtn", "until 02.TitleScene",
                                                   "press PlayBtn", "expect shown ChapterPageView/Stage1"};
+    const std::vector<std::string> open_level{"until 02.TitleScene", "play 1 1 1", "until 02.TitleScene",
+                                              "wait 1"};
+    const std::vector<std::string> open_timed_level{"until 02.TitleScene", "play 1 5 1",
+                                                    "until 02.TitleScene", "wait 1"};
+    const std::vector<std::string> clear_level{"until 02.TitleScene", "play 1 1 1", "solve", "wait 3"};
+    const std::vector<std::string> open_stage{"until 02.TitleScene", "press PlayBtn", "press Stage1/SelBtn",
+                                              "wait 1"};
+    const std::vector<std::string> back_to_chapters{"back", "expect shown ChapterPageView/Stage1"};
     const char* frame = "Prefabs/Global/G_SceneFrame.json";
     const char* agree_block = "Prefabs/AgreeScene/AS_AgreeBlock.json";
     const char* countdown = "Prefabs/GameScene/GS_Countdown.json";
@@ -543,57 +551,19 @@ TEST_F(DamagedPrefabs, APartThatAScreenRequiresIsNamedAndTheGameGoesOnAsForAScen
         {"Prefabs/Kit/BareBtn.json", kComponentDropped, "BareBtn", "Button", "ko_KR", consent,
          "Button is missing"},
         // In play: a level that cannot be set up leads back to the title.
-        {countdown,
-         kDropped,
-         "CountdownText_01",
-         "",
-         "en_US",
-         {"until 02.TitleScene", "play 1 5 1", "until 02.TitleScene", "wait 1"},
-         "GS_Countdown.json): CountdownText_01 is missing",
-         title_works},
-        {countdown,
-         kRenamed,
-         "CountdownText_03",
-         "",
-         "en_US",
-         {"until 02.TitleScene", "play 1 1 1", "until 02.TitleScene", "wait 1"},
-         "GS_Countdown.json): CountdownText_03 is missing",
-         title_works},
-        {"Prefabs/Engine/E_Block.json",
-         kComponentDropped,
-         "Mark",
-         "SpriteRenderer",
-         "en_US",
-         {"until 02.TitleScene", "play 1 1 1", "until 02.TitleScene", "wait 1"},
-         "Prefabs/Engine/E_Block.json: Focus (from Prefabs/Engine/E_Focus.json)/Mark: SpriteRenderer is "
-         "missing",
+        {countdown, kDropped, "CountdownText_01", "", "en_US", open_timed_level,
+         "GS_Countdown.json): CountdownText_01 is missing", title_works},
+        {countdown, kRenamed, "CountdownText_03", "", "th_TH", open_level,
+         "GS_Countdown.json): CountdownText_03 is missing", title_works},
+        {"Prefabs/Engine/E_Block.json", kComponentDropped, "Mark", "SpriteRenderer", "en_US", open_level,
+         "E_Block.json: Focus (from Prefabs/Engine/E_Focus.json)/Mark: SpriteRenderer is missing",
          title_works},
         // A popup that cannot be made does not open, and the level can be left.
-        {result,
-         kRenamed,
-         "ClearUIs",
-         "",
-         "en_US",
-         {"until 02.TitleScene", "play 1 1 1", "solve", "wait 3"},
-         "ClearUIs is missing",
-         leave_level},
-        {result,
-         kDropped,
-         "ClearFailUIs",
-         "",
-         "en_US",
-         {"until 02.TitleScene", "play 1 1 1", "solve", "wait 3"},
-         "ClearFailUIs is missing",
-         leave_level},
+        {result, kRenamed, "ClearUIs", "", "en_US", clear_level, "ClearUIs is missing", leave_level},
+        {result, kDropped, "ClearFailUIs", "", "en_US", clear_level, "ClearFailUIs is missing", leave_level},
         // A stage whose level buttons cannot be set up stays shut, and the chapters can be seen again.
-        {"Prefabs/Kit/BareBtn.json",
-         kComponentDropped,
-         "BareBtn",
-         "CTouchInteractable",
-         "en_US",
-         {"until 02.TitleScene", "press PlayBtn", "press Stage1/SelBtn", "wait 1"},
-         "CTouchInteractable is missing",
-         {"back", "expect shown ChapterPageView/Stage1"}},
+        {"Prefabs/Kit/BareBtn.json", kComponentDropped, "BareBtn", "CTouchInteractable", "en_US", open_stage,
+         "CTouchInteractable is missing", back_to_chapters},
     };
     for (const Case& each : cases) {
         Check(each);
