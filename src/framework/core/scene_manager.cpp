@@ -81,8 +81,8 @@ void CSceneManager::RequireParts(const engine::Scene& a_oScene) {
     RequireRoots(a_oScene);
 }
 
-// The roots that the set-up places and the screens fill. Only the cameras, the objects canvas and "TestUIs"
-// may be left out.
+// The roots that the set-up places and the screens fill. Only the cameras, the light, the objects canvas and
+// "TestUIs" may be left out.
 void CSceneManager::RequireRoots(const engine::Scene& a_oScene) {
     static constexpr const char* ROOT_NAMES[] = {"Canvas",  "UIs",      "PivotUIs", "AnchorUIs", "UpUIs",
                                                  "DownUIs", "LeftUIs",  "RightUIs", "PopupUIs",  "TopmostUIs",
