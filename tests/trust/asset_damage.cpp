@@ -1,10 +1,12 @@
 #include "trust/asset_damage.h"
 
+#include <optional>
 #include <vector>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/error.h"
 #include "trust/mutator.h"
 
 namespace trust {
@@ -145,7 +147,56 @@ std::string Noise(std::size_t size, Dice& dice) {
     return noise;
 }
 
+// The description of an object, and the list of children that holds it, if one does.
+struct FoundObject {
+    Json* object;
+    Json* list;
+    std::size_t index;
+};
+
+std::optional<FoundObject> FindObject(Json& json, const std::string& name, Json* list = nullptr,
+                                      std::size_t index = 0) {
+    if (json.is_object() && json.contains("name") && json["name"] == name) {
+        return FoundObject{&json, list, index};
+    }
+    if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            if (auto found = FindObject(json[i], name, &json, i)) {
+                return found;
+            }
+        }
+    } else if (json.is_object()) {
+        for (auto& [key, value] : json.items()) {
+            if (auto found = FindObject(value, name)) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string DamageObject(const std::string& content, const std::string& name, ObjectDamage damage,
+                         const std::string& component) {
+    Json root = Json::parse(content, nullptr, true, true);
+    const auto found = FindObject(root, name);
+    if (!found) {
+        throw engine::Error("there is no object " + name + " to damage");
+    }
+    Json& object = *found->object;
+    if (damage == ObjectDamage::kDropped && found->list) {
+        found->list->erase(found->index);
+    } else if (damage == ObjectDamage::kRenamed) {
+        object["name"] = "";
+    } else if (damage == ObjectDamage::kComponentDropped && object.contains("components") &&
+               object["components"].contains(component)) {
+        object["components"].erase(component);
+    } else {
+        throw engine::Error("the object " + name + " cannot be damaged so");
+    }
+    return root.dump(2);
+}
 
 Damage DamageFile(const std::string& content, bool is_json, Dice& dice) {
     switch (dice.Below(is_json ? 10 : 7)) {

@@ -33,4 +33,12 @@ struct Damage {
 // nothing has: a component, a field, an object or an asset. One that is not JSON may be garbled.
 Damage DamageFile(const std::string& content, bool is_json, Dice& dice);
 
+// What someone who edits a template may do to one of its objects.
+enum class ObjectDamage { kDropped, kRenamed, kComponentDropped };
+
+// The template's text with the first description of an object of that name, depth first, taken out of its
+// list, or renamed to "", or without its component `component`. Throws when there is none such.
+std::string DamageObject(const std::string& content, const std::string& name, ObjectDamage damage,
+                         const std::string& component = {});
+
 }  // namespace trust

@@ -453,5 +453,122 @@ TEST_F(DamagedAssets, AreNamedAndNeverCrashTheGameOrTouchTheSaves) {
     }
 }
 
+// A part that a screen requires, taken out of its template or renamed: the error names the file, and the
+// game goes on as for a scene that cannot be read. In play, the note closes and the title and its levels
+// work; in the boot chain, the consent included, the start cannot go on, and closing the note ends it.
+class DamagedPrefabs : public testing::Test {
+protected:
+    struct Case {
+        const char* file;
+        ObjectDamage damage;
+        const char* object;
+        const char* component;
+        const char* locale;
+        // To the fault, each answer as it may be, and then what the note must say.
+        std::vector<std::string> to_the_fault;
+        const char* error;
+        // From the note closed, each must succeed; none for a start that cannot go on.
+        std::vector<std::string> way_on;
+    };
+
+    void Check(const Case& each) {
+        const fs::path damaged = assets_ / each.file;
+        fs::remove_all(assets_);
+        fs::create_directories(damaged.parent_path());
+        engine::WriteFile(damaged, DamageObject(*engine::ReadFile(test::BuildDir() / "assets" / each.file),
+                                                each.object, each.damage, each.component));
+        fs::remove_all(options_.device.data_dir);
+        const std::string ending = EndingOf(StartChild([&] {
+                                                setenv("LC_ALL", each.locale, true);
+                                                engine::ErrorNotice notice(app::IsPlayable);
+                                                drive::Driver driver(options_);
+                                                for (const std::string& command : each.to_the_fault) {
+                                                    driver.Execute(command);
+                                                }
+                                                Close(driver, notice, each);
+                                            }),
+                                            kTimeLimit);
+        EXPECT_EQ(ending, "") << each.file << " without " << each.object;
+    }
+
+    static void Close(drive::Driver& driver, engine::ErrorNotice& notice, const Case& each) {
+        EXPECT_THAT(notice.Message(), HasSubstr(each.error));
+        EXPECT_THAT(driver.Errors(), testing::Each(HasSubstr(each.file)));
+        notice.Dismiss();
+        EXPECT_EQ(notice.HasStoppedTheGame(), each.way_on.empty());
+        driver.Do(each.way_on.empty() ? "expect app quit" : "expect app running");
+        driver.Errors().clear();
+        for (const std::string& command : each.way_on) {
+            driver.Do(command);
+        }
+        driver.Do("expect clean");
+    }
+
+    test::TempDir folder_;
+    const fs::path assets_ = folder_.Path() / "damaged";
+    app::Options options_ = [this] {
+        app::Options options = PhoneIn(folder_);
+        options.device.asset_dirs.insert(options.device.asset_dirs.begin(), assets_);
+        return options;
+    }();
+};
+
+TEST_F(DamagedPrefabs, APartThatAScreenRequiresIsNamedAndTheGameGoesOnAsForASceneThatCannotBeRead) {
+    using enum ObjectDamage;
+    const std::vector<std::string> boot{"until 02.TitleScene", "wait 1"};
+    const std::vector<std::string> consent{"until AgreePopup", "wait 1"};
+    const std::vector<std::string> title_works{"until 02.TitleScene", "press PlayBtn", "press Stage1/SelBtn",
+                                               "expect shown StagePageView/LevelBtn1"};
+    const std::vector<std::string> leave_level = {"back", "press LeaveBtn", "until 02.TitleScene",
+                                                  "press PlayBtn", "expect shown ChapterPageView/Stage1"};
+    const std::vector<std::string> open_level{"until 02.TitleScene", "play 1 1 1", "until 02.TitleScene",
+                                              "wait 1"};
+    const std::vector<std::string> open_timed_level{"until 02.TitleScene", "play 1 5 1",
+                                                    "until 02.TitleScene", "wait 1"};
+    const std::vector<std::string> clear_level{"until 02.TitleScene", "play 1 1 1", "solve", "wait 3"};
+    const std::vector<std::string> open_stage{"until 02.TitleScene", "press PlayBtn", "press Stage1/SelBtn",
+                                              "wait 1"};
+    const std::vector<std::string> back_to_chapters{"back", "expect shown ChapterPageView/Stage1"};
+    const char* frame = "Prefabs/Global/G_SceneFrame.json";
+    const char* agree_block = "Prefabs/AgreeScene/AS_AgreeBlock.json";
+    const char* countdown = "Prefabs/GameScene/GS_Countdown.json";
+    const char* result = "Prefabs/Global/Popup/G_ResultPopup.json";
+    const Case cases[] = {
+        // Before the title, in every scene: the frame's roots, which the set-up places and screens fill.
+        {frame, kRenamed, "Canvas", "", "en_US", boot, "Canvas is missing; the roots came from"},
+        {frame, kDropped, "PopupUIs", "", "ko_KR", consent, "PopupUIs is missing"},
+        {frame, kComponentDropped, "Canvas", "Canvas", "en_US", boot,
+         "G_SceneFrame.json): Canvas: Canvas is missing"},
+        {"Prefabs/SetupScene/SS_ScreenPopupUIs.json", kDropped, "ScreenPopupUIs", "", "en_US", boot,
+         "ScreenPopupUIs is missing"},
+        {"Prefabs/Services/Overlay.json", kComponentDropped, "SystemOverlay", "Canvas", "en_US", boot,
+         "Canvas is missing"},
+        // The consent: without its check marks or its buttons it could never be given.
+        {agree_block, kDropped, "CheckImg", "", "ko_KR", consent, "AS_AgreeBlock.json): CheckImg is missing"},
+        {agree_block, kRenamed, "CheckImg", "", "ko_KR", consent, "AS_AgreeBlock.json): CheckImg is missing"},
+        {agree_block, kRenamed, "AgreeBtn", "", "ko_KR", consent, "AS_AgreeBlock.json): AgreeBtn is missing"},
+        {agree_block, kDropped, "WellImg", "", "ko_KR", consent, "AS_AgreeBlock.json): DescText is missing"},
+        {"Prefabs/Kit/BareBtn.json", kComponentDropped, "BareBtn", "Button", "ko_KR", consent,
+         "Button is missing"},
+        // In play: a level that cannot be set up leads back to the title.
+        {countdown, kDropped, "CountdownText_01", "", "en_US", open_timed_level,
+         "GS_Countdown.json): CountdownText_01 is missing", title_works},
+        {countdown, kRenamed, "CountdownText_03", "", "th_TH", open_level,
+         "GS_Countdown.json): CountdownText_03 is missing", title_works},
+        {"Prefabs/Engine/E_Block.json", kComponentDropped, "Mark", "SpriteRenderer", "en_US", open_level,
+         "E_Block.json: Focus (from Prefabs/Engine/E_Focus.json)/Mark: SpriteRenderer is missing",
+         title_works},
+        // A popup that cannot be made does not open, and the level can be left.
+        {result, kRenamed, "ClearUIs", "", "en_US", clear_level, "ClearUIs is missing", leave_level},
+        {result, kDropped, "ClearFailUIs", "", "en_US", clear_level, "ClearFailUIs is missing", leave_level},
+        // A stage whose level buttons cannot be set up stays shut, and the chapters can be seen again.
+        {"Prefabs/Kit/BareBtn.json", kComponentDropped, "BareBtn", "CTouchInteractable", "en_US", open_stage,
+         "CTouchInteractable is missing", back_to_chapters},
+    };
+    for (const Case& each : cases) {
+        Check(each);
+    }
+}
+
 }  // namespace
 }  // namespace trust

@@ -1,5 +1,7 @@
 #include "foundation/scene/search.h"
 
+#include "platform/base/error.h"
+
 namespace {
 
 bool IsMatch(const engine::Object& a_oObj, std::string_view a_oName, bool a_bIsEnableSubName) {
@@ -45,4 +47,11 @@ void CFunc::EnumerateScenes(const std::function<bool(engine::Scene*)>& a_oCallba
             return;
         }
     }
+}
+
+engine::Object* CExtension::ExRequireChild(engine::Object* a_oSender, std::string_view a_oName) {
+    if (!a_oSender) {
+        throw engine::Error(std::string(a_oName) + " is missing, and so is what was to hold it");
+    }
+    return engine::Require(ExFindChild(a_oSender, a_oName), *a_oSender, a_oName);
 }

@@ -3,6 +3,7 @@
 #include "foundation/scene/messages.h"
 #include "foundation/scene/widgets.h"
 #include "framework/core/scene_loader.h"
+#include "platform/assets/required.h"
 
 void CBootSceneManager::OnBegin() {
     CSceneManager::OnBegin();
@@ -29,5 +30,6 @@ engine::Object* CBootSceneManager::CreateScreenUIs(const std::string& a_oName, c
     engine::Object* oObj = CFactory::CreateCloneObj(a_oName, a_oObjPath, nullptr);
     engine::KeepAcrossScenes(oObj);
     CFunc::SetupScreenUIs(oObj, a_nSortingOrder);
-    return CExtension::ExFindChild(oObj, a_oChildName, false);
+    // Alerts and toasts go under it.
+    return engine::Require(CExtension::ExFindChild(oObj, a_oChildName, false), *oObj, a_oChildName);
 }

@@ -34,6 +34,22 @@ void EnableAll(const engine::Object* a_oRoot, bool a_bIsEnable) {
     (oEnable(a_oRoot->GetAllInChildren<T>(engine::Search::kAll)), ...);
 }
 
+// "Scenes/02.TitleScene.json (from Prefabs/Global/G_SceneFrame.json)": the files that a scene's roots came
+// from, one of which may have lost a root.
+std::string RootSources(const engine::Scene& a_oScene) {
+    std::vector<std::string> oSources;
+    for (const engine::Object* oRoot : a_oScene.Roots()) {
+        if (std::find(oSources.begin(), oSources.end(), oRoot->Source()) == oSources.end()) {
+            oSources.push_back(oRoot->Source());
+        }
+    }
+    std::string oText;
+    for (const std::string& oSource : oSources) {
+        oText += (oText.empty() ? "" : ", ") + oSource;
+    }
+    return oText;
+}
+
 }  // namespace
 
 void CSceneManager::QuitApp() {
@@ -62,6 +78,27 @@ void CSceneManager::RequireParts(const engine::Scene& a_oScene) {
         throw engine::Error("UIsRoot is missing");
     }
     engine::RequireComponent<engine::EventSystem>(*oUIsRoot);
+    RequireRoots(a_oScene);
+}
+
+// The roots that the set-up places and the screens fill. Only the cameras, the light, the objects canvas and
+// "TestUIs" may be left out.
+void CSceneManager::RequireRoots(const engine::Scene& a_oScene) {
+    static constexpr const char* ROOT_NAMES[] = {"Canvas",  "UIs",      "PivotUIs", "AnchorUIs", "UpUIs",
+                                                 "DownUIs", "LeftUIs",  "RightUIs", "PopupUIs",  "TopmostUIs",
+                                                 "Base",    "ObjsRoot", "Objs",     "PivotObjs", "AnchorObjs",
+                                                 "UpObjs",  "DownObjs", "LeftObjs", "RightObjs"};
+    static constexpr const char* CANVAS_NAMES[] = {"Canvas", "PopupUIs", "TopmostUIs"};
+    for (const char* oName : ROOT_NAMES) {
+        if (!CExtension::ExFindChild(&a_oScene, oName)) {
+            throw engine::Error(std::string(oName) + " is missing; the roots came from " +
+                                RootSources(a_oScene));
+        }
+    }
+    for (const char* oName : CANVAS_NAMES) {
+        const engine::Object* oObj = CExtension::ExFindChild(&a_oScene, oName);
+        engine::Require(oObj->Get<engine::Canvas>(), *oObj, "Canvas");
+    }
 }
 
 void CSceneManager::OnCreate() {

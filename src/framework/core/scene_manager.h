@@ -54,7 +54,8 @@ public:
 
     static void QuitApp();
     // Refuses a scene of the game, as it loads, whose object "SceneManager" or its manager is missing, or
-    // the event system under "UIsRoot": nothing would lead on from it. For `engine::scenes::SetCheck`.
+    // the event system under "UIsRoot", or a named root that the set-up places and the screens fill: nothing
+    // would lead on from it, or a screen would look in vain. For `engine::scenes::SetCheck`.
     static void RequireParts(const engine::Scene& a_oScene);
 
     virtual std::string SceneName() const = 0;
@@ -137,6 +138,7 @@ protected:
     virtual void SetupMainCamera(engine::Camera* a_oCamera, bool a_bIsResetPos);
 
 private:
+    static void RequireRoots(const engine::Scene& a_oScene);
     void WakeApp();
     void LeaveLoopAndStack();
     void SetupCameraRoles();

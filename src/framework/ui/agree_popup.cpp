@@ -1,24 +1,26 @@
 #include "framework/ui/agree_popup.h"
 
+#include "foundation/scene/search.h"
 #include "foundation/scene/widgets.h"
 #include "platform/assets/fields.h"
 #include "platform/host/device.h"
 
-using CExtension::ExFindComponent;
+using CExtension::ExRequireComponent;
 
 namespace {
 
+// Every button of a form is its way on: without one, the consent could never be given.
 void Listen(engine::Object* a_oUIs, const char* a_oBtnName, const CAgreePopup& a_oOwner,
             std::function<void()> a_oCallback) {
-    CExtension::ExAddListener(ExFindComponent<engine::Button>(a_oUIs, a_oBtnName), a_oOwner,
+    CExtension::ExAddListener(ExRequireComponent<engine::Button>(a_oUIs, a_oBtnName), a_oOwner,
                               std::move(a_oCallback));
 }
 
 }  // namespace
 
 void CAgreePopup::STBlock::Setup(const CAgreePopup& a_oOwner, std::function<void()> a_oOnTouch) {
-    m_oText = ExFindComponent<engine::Text>(m_oUIs.Get(), "DescText");
-    m_oCheckImg = ExFindComponent<engine::Image>(m_oUIs.Get(), "CheckImg");
+    m_oText = ExRequireComponent<engine::Text>(m_oUIs.Get(), "DescText");
+    m_oCheckImg = ExRequireComponent<engine::Image>(m_oUIs.Get(), "CheckImg");
     Listen(m_oUIs, "AgreeBtn", a_oOwner, std::move(a_oOnTouch));
 }
 

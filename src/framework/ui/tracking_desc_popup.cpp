@@ -1,6 +1,7 @@
 #include "framework/ui/tracking_desc_popup.h"
 
 #include "foundation/callbacks.h"
+#include "foundation/scene/search.h"
 #include "foundation/scene/widgets.h"
 
 void CTrackingDescPopup::OnCreate() {
@@ -11,7 +12,8 @@ void CTrackingDescPopup::OnCreate() {
     if (m_oCloseBtn) {
         m_oCloseBtn->GetObject()->SetActive(false);
     }
-    CExtension::ExAddListener(CExtension::ExFindComponent<engine::Button>(m_oContents.Get(), "NextBtn"),
+    // The one way on from it.
+    CExtension::ExAddListener(CExtension::ExRequireComponent<engine::Button>(m_oContents.Get(), "NextBtn"),
                               *this, engine::Bind(this, &CTrackingDescPopup::OnTouchNextBtn));
 }
 

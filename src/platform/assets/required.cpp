@@ -9,16 +9,6 @@
 
 namespace engine {
 
-std::string DescribeSpot(const Object& object) {
-    if (!object.Parent()) {
-        return object.Source().empty() ? object.Name() : object.Source() + ':';
-    }
-    const std::string above = DescribeSpot(*object.Parent());
-    const std::string own =
-        object.Source().empty() ? object.Name() : object.Name() + " (from " + object.Source() + ')';
-    return above + (above.ends_with(':') ? " " : "/") + own;
-}
-
 namespace {
 
 // The files that the objects below `object` were built from, and that `named` does not name yet.

@@ -7,12 +7,9 @@
 #include <typeinfo>
 
 #include "platform/scene/object.h"
+#include "platform/scene/spot.h"
 
 namespace engine {
-
-// Where a built object stands: "Prefabs/Global/G_X.json: Contents/Icon (from Prefabs/Kit/Icon.json)", or
-// "Prefabs/Engine/E_Block.json:" for the root of a clone. For an object made in code, its path.
-std::string DescribeSpot(const Object& object);
 
 // "Prefabs/Engine/E_Block.json: BlockSprite is missing". Where the parts below came from other templates, it
 // names them too, since one of them may have lost the part.

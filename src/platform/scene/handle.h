@@ -4,6 +4,8 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace engine {
@@ -16,6 +18,10 @@ public:
 
     int Id() const { return id_; }
 
+    // What a handle that outlives it says it was: "the Image on Prefabs/X.json: Contents/Icon". Kept until
+    // its slot serves another.
+    void SetEpitaph(std::string epitaph) const;
+
 protected:
     Entity();
     ~Entity();
@@ -25,7 +31,9 @@ private:
     friend class Handle;
 
     static bool IsAlive(int slot, int id);
-    [[noreturn]] static void FailNullHandle();
+    // Names what the handle referred to, when that is known: the epitaph of a destroyed target, or the
+    // type of one that was never found.
+    [[noreturn]] static void FailNullHandle(int slot, int id, const std::type_info& type);
 
     int slot_;
     int id_;
@@ -56,7 +64,7 @@ public:
     T* operator->() const {
         T* target = Get();
         if (!target) {
-            Entity::FailNullHandle();
+            Entity::FailNullHandle(slot_, id_, typeid(T));
         }
         return target;
     }

@@ -5,11 +5,13 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/assets/required.h"
 #include "platform/base/lasting.h"
 #include "platform/base/redraw.h"
 #include "platform/scene/object.h"
 #include "platform/scene/routine_runner.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/spot.h"
 
 namespace engine {
 namespace {
@@ -24,6 +26,11 @@ struct World {
     // While a whole root is created: the first `OnCreate` that failed in it, which is not logged.
     std::optional<std::exception_ptr> creation_failure;
 };
+
+// "the Image on Prefabs/X.json: Contents/Icon"
+std::string Epitaph(const Component& component, const std::string& spot) {
+    return "the " + ComponentName(typeid(component)) + " on " + spot;
+}
 
 }  // namespace
 
@@ -192,6 +199,7 @@ void Lifecycle::DestroyQueued() {
         for (Component* component : std::exchange(world.doomed_components, {})) {
             if (component) {
                 TearDown(*component);
+                component->SetEpitaph(Epitaph(*component, DescribeSpot(*component->object_)));
                 std::erase_if(component->object_->components_,
                               [&](const auto& owned) { return owned.get() == component; });
                 routines::DropOrphans();
@@ -231,9 +239,13 @@ bool Lifecycle::TearDown(Object& object) {
     return any;
 }
 
-void Lifecycle::Free(Object& object) {
+void Lifecycle::Free(Object& object, const std::string& spot) {
+    object.SetEpitaph(spot);
+    for (const auto& component : object.components_) {
+        component->SetEpitaph(Epitaph(*component, spot));
+    }
     for (Object* child : object.children_) {
-        Free(*child);
+        Free(*child, DescribeSpotBelow(spot, *child));
     }
     Lasting<World>().objects.erase(object.Id());
 }
@@ -246,8 +258,9 @@ void Lifecycle::DestroyNow(const std::vector<Object*>& objects) {
         }
     }
     for (Object* object : objects) {
+        const std::string spot = DescribeSpot(*object);
         object->Unlink();
-        Free(*object);
+        Free(*object, spot);
     }
     routines::DropOrphans();
 }

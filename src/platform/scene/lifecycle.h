@@ -60,7 +60,8 @@ private:
                         bool Component::*wanted);
     static void TearDown(Component& component);
     static bool TearDown(Object& object);
-    static void Free(Object& object);
+    // Each object and component leaves its epitaph, for the handles that outlive it.
+    static void Free(Object& object, const std::string& spot);
 };
 
 }  // namespace engine

@@ -83,6 +83,26 @@ TEST_F(LifecycleTest, HandleGoesNullAtTheEndOfTheFrameAndStaysSo) {
     EXPECT_THROW(object->Name(), Error);
 }
 
+// What a handle held is named when it is used too late, with the file it was built from.
+TEST_F(LifecycleTest, AHandleThatOutlivesItsTargetNamesItAndItsFile) {
+    Object* root = Build(R"({"name": "Root", "children": [{"name": "Icon", "components": {"Probe": {}}}]})");
+    const Handle<Object> icon = root->Find("Icon");
+    const Handle<Probe> probe = icon->Get<Probe>();
+    const Handle<Probe> never;
+    Destroy(root);
+    RunFrames();
+    TakeCalls();
+    // Its slot serves another now, which leaves its epitaph alone.
+    Object::Create("Takes the slot");
+
+    EXPECT_THAT([&] { icon->Name(); },
+                testing::ThrowsMessage<Error>("Built1.json: Icon was used after it had been destroyed"));
+    EXPECT_THAT([&] { probe->IsEnabled(); },
+                testing::ThrowsMessage<Error>(HasSubstr("Probe on Built1.json: Icon was used after")));
+    EXPECT_THAT([&] { never->IsEnabled(); },
+                testing::ThrowsMessage<Error>(HasSubstr("a handle that was never given its")));
+}
+
 TEST_F(LifecycleTest, ExceptionEndsOnlyItsHook) {
     Object* root = Build(R"({"name": "Root", "components": {"Probe": {}}, "children": [
         {"name": "Bad", "active": false, "components": {"Probe": {"throws": true}}}]})");

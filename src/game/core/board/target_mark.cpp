@@ -4,6 +4,7 @@
 #include "game/core/board/block.h"
 #include "game/core/board/board_define.h"
 #include "platform/assets/fields.h"
+#include "platform/assets/required.h"
 
 namespace Pipeloom {
 
@@ -15,10 +16,17 @@ void CTargetMark::Read(engine::Fields& a_oFields) {
     }
 }
 
+// Its own sprite, and the block that it marks, are there before either is created.
+void CTargetMark::OnCreate() {
+    CComponent::OnCreate();
+    m_oSprite = engine::Require(GetObject()->Get<engine::SpriteRenderer>(), *GetObject(), "SpriteRenderer");
+    m_oBlock = engine::Require(GetObject()->GetInParents<CBlock>(), *GetObject(), "Pipeloom.CBlock above it");
+}
+
 void CTargetMark::OnBegin() {
-    const EBlockKinds eKinds = GetObject()->GetInParents<CBlock>()->BlockKinds();
+    const EBlockKinds eKinds = m_oBlock->BlockKinds();
     if (Access::IsTarget(eKinds)) {
-        GetObject()->Get<engine::SpriteRenderer>()->SetSprite(
+        m_oSprite->SetSprite(
             m_oSpriteList.at(static_cast<int>(eKinds) - static_cast<int>(EBlockKinds::NORM_TARGET_A)));
     }
 }

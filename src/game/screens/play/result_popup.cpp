@@ -20,8 +20,8 @@ void CResultPopup::OnCreate() {
     m_oStarsImg = NeedPart<engine::Image>("StarsImg");
     m_oRibbonImg = NeedPart<engine::Image>("RibbonImg");
     m_oCompleteImg = NeedPart<engine::Image>("CompleteImg");
-    m_oClearUIs = CExtension::ExFindChild(m_oContents, "ClearUIs");
-    m_oClearFailUIs = CExtension::ExFindChild(m_oContents, "ClearFailUIs");
+    m_oClearUIs = CExtension::ExRequireChild(m_oContents, "ClearUIs");
+    m_oClearFailUIs = CExtension::ExRequireChild(m_oContents, "ClearFailUIs");
 
     m_oNextBtn = HookBtn("NextBtn", &CResultPopup::OnTouchNextBtn);
     m_oRetryBtn = HookBtn("RetryBtn", &CResultPopup::OnTouchRetryBtn);

@@ -24,9 +24,10 @@ constexpr float VOLUME_PLAY_BG = 0.5f;
 constexpr int NUM_COUNTDOWN_TEXTS = 3;
 constexpr float DURATION_COUNTDOWN_ANI = 0.5f;
 
-engine::Text* FindCountdownText(engine::Object* a_oCountdownUIs, int a_nCount) {
-    return CExtension::ExFindComponent<engine::Text>(a_oCountdownUIs,
-                                                     CFunc::Format("CountdownText_{0:00}", a_nCount));
+// Each count has its text: without one, the countdown could not be shown.
+engine::Text* RequireCountdownText(engine::Object* a_oCountdownUIs, int a_nCount) {
+    return CExtension::ExRequireComponent<engine::Text>(a_oCountdownUIs,
+                                                        CFunc::Format("CountdownText_{0:00}", a_nCount));
 }
 
 }  // namespace
@@ -134,7 +135,7 @@ void CSubGameSceneManager::SetupEngine() {
 void CSubGameSceneManager::SetupCountdownUIs() {
     HookBtn(m_oCountdownUIs, "BGImg", &CSubGameSceneManager::OnTouchCountdownSkipBtn);
     for (int nCount = 1; nCount <= NUM_COUNTDOWN_TEXTS; ++nCount) {
-        FindCountdownText(m_oCountdownUIs, nCount)->GetObject()->SetActive(false);
+        RequireCountdownText(m_oCountdownUIs, nCount)->GetObject()->SetActive(false);
     }
 }
 
@@ -162,7 +163,7 @@ void CSubGameSceneManager::OnCountdown(int a_nCount) {
         StartPlayWithMusic();
         return;
     }
-    engine::Text* oText = FindCountdownText(m_oCountdownUIs, a_nCount);
+    engine::Text* oText = RequireCountdownText(m_oCountdownUIs, a_nCount);
     engine::Object* oObj = oText->GetObject();
     oObj->SetActive(true);
     CFactory::MakeSequence(

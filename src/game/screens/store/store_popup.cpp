@@ -6,6 +6,7 @@
 #include "game/screens/helpers/widgets.h"
 #include "game/screens/store/post_items.h"
 #include "platform/assets/fields.h"
+#include "platform/assets/required.h"
 
 void CStorePopup::Read(engine::Fields& a_oFields) {
     CStoreShelf::Read(a_oFields);
@@ -14,7 +15,7 @@ void CStorePopup::Read(engine::Fields& a_oFields) {
 
 void CStorePopup::OnCreate() {
     CSubPopup::OnCreate();
-    m_oStoreContents = m_oContents->GetInChildren<CStoreContents>();
+    m_oStoreContents = engine::RequireComponent<CStoreContents>(*m_oContents);
     CExtension::ExAddListener(m_oRestoreBtn, *this, engine::Bind(this, &CStorePopup::OnTouchRestoreBtn));
 }
 

@@ -117,7 +117,9 @@ void CSubTitleSceneManager::SetupStagePageViewPage(engine::Object* a_oPageUIs, i
         oBtnObj->SetActive(nID < nNumLevels);
         Func::SetupLevelBtn(oBtnObj, {nID, nStageID, nChapterID}, nNumClears);
         engine::LayOutNow(oBtnObj);
-        CExtension::ExAddListener(oBtnObj->Get<engine::Button>(), *this, [=, this] {
+        auto* oBtn = engine::Require(oBtnObj->Get<engine::Button>(), *oBtnObj,
+                                     engine::ComponentName(typeid(engine::Button)));
+        CExtension::ExAddListener(oBtn, *this, [=, this] {
             OnTouchSPCVSelBtn(CFactory::MakeUniqueLevelID(nID, nStageID, nChapterID));
         });
     }

@@ -6,6 +6,7 @@
 #include "platform/assets/template.h"
 #include "platform/base/lasting.h"
 #include "platform/services/local/words.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 
 namespace engine::local {
@@ -25,6 +26,11 @@ public:
     static Overlay& Get() {
         if (!Existing()) {
             Object* root = Clone("Overlay");
+            // Without its own canvas nothing of it is shown, or takes a touch.
+            if (!root->Get<Canvas>()) {
+                Discard(root);
+                FailMissing(*root, "Canvas");
+            }
             // Each is laid out on the canvas, and holds what the services show.
             for (const char* part : {"Spinner", "Wheel", "BannerSlot", "SheetSlot", "ToastSlot"}) {
                 const Object* found = root->Find(part);

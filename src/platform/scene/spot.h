@@ -1,0 +1,17 @@
+// How an error names a built object: by the file that it came from and its path there.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/object.h"
+
+namespace engine {
+
+// Where a built object stands: "Prefabs/Global/G_X.json: Contents/Icon (from Prefabs/Kit/Icon.json)", or
+// "Prefabs/Engine/E_Block.json:" for the root of a clone. For an object made in code, its path.
+std::string DescribeSpot(const Object& object);
+
+// The spot of `object`, whose parent stands at `above`: the same as `DescribeSpot`, one step at a time.
+std::string DescribeSpotBelow(const std::string& above, const Object& object);
+
+}  // namespace engine
