@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "foundation/define/resources.h"
 #include "foundation/define/screen.h"
 #include "foundation/scene/components.h"
@@ -39,15 +42,11 @@ void EnableAll(const engine::Object* a_oRoot, bool a_bIsEnable) {
 std::string RootSources(const engine::Scene& a_oScene) {
     std::vector<std::string> oSources;
     for (const engine::Object* oRoot : a_oScene.Roots()) {
-        if (std::find(oSources.begin(), oSources.end(), oRoot->Source()) == oSources.end()) {
+        if (std::ranges::find(oSources, oRoot->Source()) == oSources.end()) {
             oSources.push_back(oRoot->Source());
         }
     }
-    std::string oText;
-    for (const std::string& oSource : oSources) {
-        oText += (oText.empty() ? "" : ", ") + oSource;
-    }
-    return oText;
+    return fmt::format("{}", fmt::join(oSources, ", "));
 }
 
 }  // namespace

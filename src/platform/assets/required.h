@@ -34,6 +34,12 @@ T* RequireComponent(const Object& where) {
     return Require(where.GetInChildren<T>(), where, ComponentName(typeid(T)));
 }
 
+// The `T` on `where` itself.
+template <class T>
+T* RequireOwnComponent(const Object& where) {
+    return Require(where.Get<T>(), where, ComponentName(typeid(T)));
+}
+
 // The first `T` on or below the object of that path below `where`.
 template <class T>
 T* RequirePart(const Object& where, std::string_view path) {

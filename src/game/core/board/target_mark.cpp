@@ -19,7 +19,7 @@ void CTargetMark::Read(engine::Fields& a_oFields) {
 // Its own sprite, and the block that it marks, are there before either is created.
 void CTargetMark::OnCreate() {
     CComponent::OnCreate();
-    m_oSprite = engine::Require(GetObject()->Get<engine::SpriteRenderer>(), *GetObject(), "SpriteRenderer");
+    m_oSprite = engine::RequireOwnComponent<engine::SpriteRenderer>(*GetObject());
     m_oBlock = engine::Require(GetObject()->GetInParents<CBlock>(), *GetObject(), "Pipeloom.CBlock above it");
 }
 

@@ -10,12 +10,6 @@
 
 namespace {
 
-// A level button's own background and switch, which its page cannot do without.
-template <class T>
-T* RequireOwn(const engine::Object& a_oBtnObj) {
-    return engine::Require(a_oBtnObj.Get<T>(), a_oBtnObj, engine::ComponentName(typeid(T)));
-}
-
 void ShowPart(engine::Object* a_oBtnObj, const char* a_oName, bool a_bIsShow) {
     if (engine::Object* oPart = CExtension::ExFindChild(a_oBtnObj, a_oName)) {
         oPart->SetActive(a_bIsShow);
@@ -52,7 +46,9 @@ void Func::SetupLevelBtn(engine::Object* a_oBtnObj, const STIDInfo& a_stIDInfo, 
                           std::to_string(nID + 1));
 
     const char* oImgPath = nID == a_nNumClears ? KDefine::G_IMG_P_ORANGE_BTN : KDefine::G_IMG_P_BLUE_BTN;
-    RequireOwn<engine::Image>(*a_oBtnObj)->SetSprite(CResManager::Inst().GetRes<engine::Sprite>(oImgPath));
-    RequireOwn<CTouchInteractable>(*a_oBtnObj)->SetInteractable(bIsOpen);
+    // Its own background and switch, which its page cannot do without.
+    engine::RequireOwnComponent<engine::Image>(*a_oBtnObj)
+        ->SetSprite(CResManager::Inst().GetRes<engine::Sprite>(oImgPath));
+    engine::RequireOwnComponent<CTouchInteractable>(*a_oBtnObj)->SetInteractable(bIsOpen);
     SetupBadges(a_oBtnObj, a_stIDInfo);
 }

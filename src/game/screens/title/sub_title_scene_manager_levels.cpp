@@ -117,9 +117,7 @@ void CSubTitleSceneManager::SetupStagePageViewPage(engine::Object* a_oPageUIs, i
         oBtnObj->SetActive(nID < nNumLevels);
         Func::SetupLevelBtn(oBtnObj, {nID, nStageID, nChapterID}, nNumClears);
         engine::LayOutNow(oBtnObj);
-        auto* oBtn = engine::Require(oBtnObj->Get<engine::Button>(), *oBtnObj,
-                                     engine::ComponentName(typeid(engine::Button)));
-        CExtension::ExAddListener(oBtn, *this, [=, this] {
+        CExtension::ExAddListener(engine::RequireOwnComponent<engine::Button>(*oBtnObj), *this, [=, this] {
             OnTouchSPCVSelBtn(CFactory::MakeUniqueLevelID(nID, nStageID, nChapterID));
         });
     }

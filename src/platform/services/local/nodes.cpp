@@ -32,8 +32,12 @@ void LandHeldWrites(Database& database, const std::string& node, const std::stri
         {node, user});
     std::ranges::sort(held, {}, [](const Database::Row& row) { return std::stoll(row[0]); });
     for (const Database::Row& write : held) {
-        write[3] == "1" ? static_cast<void>(ReplaceIf(database, node, user, write[2], write[1]))
-                        : Replace(database, node, user, write[1]);
+        // One whose node has moved on is refused, as it would have been in its time.
+        if (write[3] == "1") {
+            ReplaceIf(database, node, user, write[2], write[1]);
+        } else {
+            Replace(database, node, user, write[1]);
+        }
     }
 }
 
