@@ -182,8 +182,8 @@ bool Grant(STClaims& a_stClaims, std::vector<STClaim>::iterator a_oClaim) {
 }
 
 // The claim of the account that is signed in. The node of another account tells nothing of a claim, which
-// waits until its own account signs in again. A claim of an earlier build that kept no account is taken for
-// the first account's that restores.
+// waits until its own account signs in again. A claim of an earlier build that kept no account is settled by
+// the node of whichever account restores first.
 std::vector<STClaim>::iterator OwnClaim(STClaims& a_stClaims) {
     return std::ranges::find_if(a_stClaims.m_oClaims, [](const STClaim& a_stClaim) {
         return a_stClaim.m_oAccount.empty() || a_stClaim.m_oAccount == CFirebaseManager::Inst().UserID();
