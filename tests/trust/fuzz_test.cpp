@@ -258,7 +258,7 @@ TEST_F(Fuzz, PostedItems) {
             ++next;
         }
         EXPECT_LT(kept.size(), posted.size());
-        EXPECT_TRUE(Func::GrantPostItemsClaim());
+        EXPECT_TRUE(Func::GrantPostItemsClaim(claim.m_oTag));
         EXPECT_GE(user_.UserInfo().NumCoins(), 0);
         const Func::STPostItemsClaim again = Func::ClaimPostItems(*claim.m_oNodeJSONStr);
         EXPECT_FALSE(again.m_oNodeJSONStr || again.m_bIsGranted);

@@ -10,6 +10,7 @@
 
 #include "drive/driver.h"
 #include "game/core/records/user_info_storage.h"
+#include "platform/services/local/accounts.h"
 #include "platform/services/local/local_services.h"
 #include "platform/storage/disk.h"
 #include "trust/soak.h"
@@ -21,6 +22,7 @@ namespace local = engine::local;
 
 constexpr const char* kNode = "PostItemInfos";
 constexpr const char* kGift = R"({"m_oNumItems":"70","m_oItemKinds":"GOODS_COINS"})";
+constexpr const char* kOtherGift = R"({"m_oNumItems":"500","m_oItemKinds":"GOODS_COINS"})";
 
 // Counts the saves that take their place, and kills the process at one of them: at an even step before the
 // save, at an odd one after it.
@@ -67,6 +69,13 @@ void Restore(drive::Driver& driver) {
     FinishRestore(driver);
 }
 
+// What a whole restore takes, and the coins after the last one.
+struct Restoring {
+    int coins = 0;
+    int frames = 0;
+    int steps = 0;
+};
+
 class SharedGifts : public testing::Test {
 protected:
     app::Options Phone(const char* name) const {
@@ -100,52 +109,42 @@ protected:
         })));
     }
 
-    test::TempDir folder_;
-};
-
-// Killed at any frame of a restore or before or after any save in it, the next launch's restore grants the
-// gift once, and the same gift posted again once more.
-TEST_F(SharedGifts, ARestoreKilledAtAnyStepGrantsEachGiftOnce) {
-    const app::Options phone = Phone("phone");
-    SignIn(phone);
-    struct Counts {
-        int coins = 0;
-        int frames = 0;
-        int steps = 0;
-    };
-    const auto counts = MakeShared<Counts>();
-
-    // The whole restore, to count its frames and its saves.
-    ASSERT_TRUE(EndsWell(AtStore(phone, [&](drive::Driver& driver) {
-        local::PostToCloudNode(kNode, kGift);
-        auto disk = std::make_unique<KillingDisk>(-1);
-        const KillingDisk& counted = *disk;
-        engine::SetDisk(std::move(disk));
-        driver.Do("press StoreContents/RestoreBtn");
-        for (; HasClaimUnderWay() || Coins() == 0; ++counts->frames) {
-            ASSERT_LT(counts->frames, 600);
-            driver.Frame();
+    // From the store page, signs out and in again as that player, whose nodes the cloud then shows.
+    static void SignInAs(drive::Driver& driver, const std::string& player) {
+        for (const char* line : {"press SettingsBtn", "press SyncBtn", "press LogoutBtn"}) {
+            driver.Do(line);
         }
-        counts->steps = counted.steps;
-        engine::SetDisk(nullptr);
-        FinishRestore(driver);
-        counts->coins = Coins();
-        EXPECT_EQ(counts->coins, 70);
-    })));
+        driver.Do("service login account " + player);
+        for (const char* line : {"press LoginBtn", "press LoginSheet/AllowBtn", "until SyncPopup/LoginUIs",
+                                 "wait 1", "press SyncPopup/CloseBtn", "press SettingsPopup/CloseBtn"}) {
+            driver.Do(line);
+        }
+    }
 
-    const auto relaunch_and_restore = [&](drive::Driver& driver) {
-        EXPECT_THAT(Coins(), testing::AnyOf(counts->coins, counts->coins + 70));
-        Restore(driver);
-        Restore(driver);
-        EXPECT_EQ(Coins(), counts->coins + 70);
-        local::PostToCloudNode(kNode, kGift);
-        Restore(driver);
-        EXPECT_EQ(Coins(), counts->coins + 140);
-        EXPECT_TRUE(IsRootEmpty());
-        counts->coins = Coins();
-    };
-    const auto kill_during_restore = [&](int frame, int step) {
-        return [&, frame, step](drive::Driver& driver) {
+    // The whole restore of one gift, to count its frames and its saves.
+    static void CountRestore(const app::Options& phone, Restoring& restoring) {
+        ASSERT_TRUE(EndsWell(AtStore(phone, [&](drive::Driver& driver) {
+            local::PostToCloudNode(kNode, kGift);
+            auto disk = std::make_unique<KillingDisk>(-1);
+            const KillingDisk& counted = *disk;
+            engine::SetDisk(std::move(disk));
+            driver.Do("press StoreContents/RestoreBtn");
+            for (; HasClaimUnderWay() || Coins() == 0; ++restoring.frames) {
+                ASSERT_LT(restoring.frames, 600);
+                driver.Frame();
+            }
+            restoring.steps = counted.steps;
+            engine::SetDisk(nullptr);
+            FinishRestore(driver);
+            restoring.coins = Coins();
+            EXPECT_EQ(restoring.coins, 70);
+        })));
+    }
+
+    // Posts the gift and kills the restore at that frame, or, when the step is not negative, at that step of
+    // its saves. After the relaunch, restores grant the gift once, and the same gift posted again once more.
+    static void KillAndRelaunch(const app::Options& phone, Restoring& restoring, int frame, int step) {
+        const auto kill_during_restore = [frame, step](drive::Driver& driver) {
             local::PostToCloudNode(kNode, kGift);
             engine::SetDisk(std::make_unique<KillingDisk>(step));
             driver.Do("press StoreContents/RestoreBtn");
@@ -157,22 +156,71 @@ TEST_F(SharedGifts, ARestoreKilledAtAnyStepGrantsEachGiftOnce) {
                 raise(SIGKILL);
             }
         };
-    };
-    int kills = 0;
-    const auto kill_and_relaunch = [&](int frame, int step) {
+        const auto relaunch_and_restore = [&restoring](drive::Driver& driver) {
+            EXPECT_THAT(Coins(), testing::AnyOf(restoring.coins, restoring.coins + 70));
+            Restore(driver);
+            Restore(driver);
+            EXPECT_EQ(Coins(), restoring.coins + 70);
+            local::PostToCloudNode(kNode, kGift);
+            Restore(driver);
+            EXPECT_EQ(Coins(), restoring.coins + 140);
+            EXPECT_TRUE(IsRootEmpty());
+            restoring.coins = Coins();
+        };
         int status = 0;
-        waitpid(AtStore(phone, kill_during_restore(frame, step)), &status, 0);
+        waitpid(AtStore(phone, kill_during_restore), &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "frame " << frame << ", step " << step;
         ASSERT_TRUE(EndsWell(AtStore(phone, relaunch_and_restore))) << "frame " << frame << ", step " << step;
-        ++kills;
-    };
-    for (int frame = 0; frame <= counts->frames; ++frame) {
-        kill_and_relaunch(frame, -1);
     }
-    for (int step = 0; step < counts->steps; ++step) {
-        kill_and_relaunch(0, step);
+
+    test::TempDir folder_;
+};
+
+// Killed at any frame of a restore or before or after any save in it, the next launch's restore grants the
+// gift once, and the same gift posted again once more.
+TEST_F(SharedGifts, ARestoreKilledAtAnyStepGrantsEachGiftOnce) {
+    const app::Options phone = Phone("phone");
+    SignIn(phone);
+    const auto restoring = MakeShared<Restoring>();
+    CountRestore(phone, *restoring);
+    int kills = 0;
+    for (int frame = 0; frame <= restoring->frames; ++frame, ++kills) {
+        KillAndRelaunch(phone, *restoring, frame, -1);
+    }
+    for (int step = 0; step < restoring->steps; ++step, ++kills) {
+        KillAndRelaunch(phone, *restoring, 0, step);
     }
     Figure("kills during a restore", kills);
+}
+
+// The same at each save, while this phone's claim for another account waits, its write held up, beside the
+// claims that the kills leave: each account's gifts come once, and the other account's once it is back.
+TEST_F(SharedGifts, ARestoreKilledAtAnySaveKeepsAnotherAccountsClaim) {
+    const app::Options phone = Phone("phone");
+    SignIn(phone);
+    const auto restoring = MakeShared<Restoring>();
+    CountRestore(phone, *restoring);
+    ASSERT_TRUE(EndsWell(AtStore(phone, [](drive::Driver& driver) {
+        SignInAs(driver, "other");
+        local::PostToCloudNode(kNode, kOtherGift);
+        driver.Do("service cloud holds-writes");
+        Restore(driver);
+        driver.Do("service cloud works");
+        EXPECT_EQ(Coins(), 70);
+        EXPECT_TRUE(HasClaimUnderWay());
+        SignInAs(driver, local::kPlayerId);
+    })));
+    for (int step = 0; step < restoring->steps; ++step) {
+        KillAndRelaunch(phone, *restoring, 0, step);
+    }
+    ASSERT_TRUE(EndsWell(AtStore(phone, [&](drive::Driver& driver) {
+        SignInAs(driver, "other");
+        Restore(driver);
+        Restore(driver);
+        EXPECT_EQ(Coins(), restoring->coins + 500);
+        EXPECT_TRUE(IsRootEmpty());
+        EXPECT_FALSE(HasClaimUnderWay());
+    })));
 }
 
 // Both read the gift before either writes its claim: one claim lands, and the other phone claims anew from

@@ -15,6 +15,10 @@ void CUserInfo::SetPostItemsClaim(const std::string& a_oJSONStr) {
     SetOrErase(KEY_POST_ITEMS_CLAIM, a_oJSONStr);
 }
 
+void CUserInfo::SetFurtherPostItemsClaims(const std::string& a_oJSONStr) {
+    SetOrErase(KEY_FURTHER_POST_ITEMS_CLAIMS, a_oJSONStr);
+}
+
 // None leaves no key, so that a record without posted items is as it always was.
 void CUserInfo::SetOrErase(const char* a_oKey, const std::string& a_oJSONStr) {
     if (a_oJSONStr.empty()) {

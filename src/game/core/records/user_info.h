@@ -11,6 +11,7 @@ public:
     static constexpr const char* KEY_NUM_SALE_COINS = "NumSaleCoins";
     static constexpr const char* KEY_GRANTED_POST_ITEMS = "GrantedPostItems";
     static constexpr const char* KEY_POST_ITEMS_CLAIM = "PostItemsClaim";
+    static constexpr const char* KEY_FURTHER_POST_ITEMS_CLAIMS = "FurtherPostItemsClaims";
     static constexpr const char* KEY_GRANTED_PURCHASES = "GrantedPurchases";
 
     void DescribeSlots(CSlots& a_oSlots) override;
@@ -30,6 +31,11 @@ public:
     // phone, not to the progress, so a cloud copy does not carry it to another. Empty before the first claim.
     std::string PostItemsClaim() const { return GetStr(KEY_POST_ITEMS_CLAIM); }
     void SetPostItemsClaim(const std::string& a_oJSONStr);
+
+    // This phone's claims for further accounts, beside the one above, as a JSON array of objects like it
+    // without the phone's name. Like it, a cloud copy does not carry them. Empty while there are none.
+    std::string FurtherPostItemsClaims() const { return GetStr(KEY_FURTHER_POST_ITEMS_CLAIMS); }
+    void SetFurtherPostItemsClaims(const std::string& a_oJSONStr);
 
     // The store's transaction of each product whose goods were granted with these amounts, as a JSON object
     // of texts by product ID. It is saved with them. Empty before the first purchase.

@@ -37,6 +37,7 @@ void AcquirePostItems(const std::string& a_oJSONStr, const STPostItemsCallbacks&
         return;
     }
     a_stRound.m_oReadJSONStr = a_oJSONStr;
+    a_stRound.m_oTag = stClaim.m_oTag;
     ++a_stRound.m_nNumClaims;
     CallAtFrameEnd([oNode = *stClaim.m_oNodeJSONStr, a_stRound, a_stCallbacks] {
         SavePostItemsNode(oNode, a_stRound.m_oReadJSONStr,
@@ -47,7 +48,7 @@ void AcquirePostItems(const std::string& a_oJSONStr, const STPostItemsCallbacks&
 void SettlePostItems(STPostItemsRound a_stRound, bool a_bIsSuccess,
                      const STPostItemsCallbacks& a_stCallbacks) {
     if (a_bIsSuccess) {
-        a_stRound.m_bIsGranted |= GrantPostItemsClaim();
+        a_stRound.m_bIsGranted |= GrantPostItemsClaim(a_stRound.m_oTag);
         CFunc::Dispatch(a_stCallbacks.m_oDoneCallback, a_stRound.m_bIsGranted);
         return;
     }

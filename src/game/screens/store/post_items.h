@@ -13,6 +13,8 @@ namespace Func {
 struct STPostItemsRound {
     // The node as the claim read it: the claim lands only while the node still holds this.
     std::string m_oReadJSONStr;
+    // The tag of the claim whose write is under way.
+    std::string m_oTag;
     int m_nNumClaims = 0;
     bool m_bIsGranted = false;
 };

@@ -8,7 +8,8 @@
 // any step neither loses nor doubles a gift.
 //
 // A claim belongs to the account whose node it was made on, and is settled only while that account is signed
-// in; under another, it waits, and nothing else is claimed meanwhile.
+// in. Each account has a claim of its own: one that waits for its account holds up that account's items
+// alone, and under another account, that account's are claimed and granted as ever.
 //
 // The node keeps the last tag of each phone beside Root: {"Root": [...], "Claims": {"<phone>": "<tag>"}}.
 #pragma once
@@ -24,25 +25,27 @@ struct STPostItemsClaim {
     // What the node is to hold now, which lands only while it holds the text that was read. None when
     // nothing is to be written.
     std::optional<std::string> m_oNodeJSONStr;
+    // The tag of the claim that the write carries.
+    std::string m_oTag;
     // A claim of before had landed, and was granted.
     bool m_bIsGranted = false;
 };
 
-// Settles the claim under way by the node's text: granted when it landed, dropped once the node has moved on
-// without it. A claim that may yet land gives its same write once more. Else claims, and saves the claim of,
-// each entry whose count is a whole number from 1 and whose kinds names a kind of item; any other entry is
-// logged, quoted, and kept. A text that cannot be read claims nothing, and nor does a save that fails, nor a
-// claim that waits.
+// Settles the signed-in account's claim under way by the node's text: granted when it landed, dropped once
+// the node has moved on without it. A claim that may yet land gives its same write once more. Else claims,
+// and saves the claim of, each entry whose count is a whole number from 1 and whose kinds names a kind of
+// item; any other entry is logged, quoted, and kept. A text that cannot be read claims nothing, and nor does
+// a save that fails, nor a claim that waits.
 STPostItemsClaim ClaimPostItems(const std::string& a_oJSONStr);
 
 // The same, without a new claim. Tells whether it granted.
 bool SettlePostItemsClaim(const std::string& a_oJSONStr);
 
-// The claim's write has landed: grants what it claimed, in memory and then in one save. Tells whether it
-// granted anything; when the save fails the claim waits.
-bool GrantPostItemsClaim();
+// The write of the claim with this tag has landed: grants what it claimed, in memory and then in one save.
+// Tells whether it granted anything; when the save fails the claim waits.
+bool GrantPostItemsClaim(const std::string& a_oTag);
 
-// Into a record taken from a cloud copy: the claim there is another phone's, or an old one of this phone.
+// Into a record taken from a cloud copy: the claims there are another phone's, or old ones of this phone.
 void KeepPostItemsClaim(CUserInfo& a_oTakenUserInfo);
 
 }  // namespace Func

@@ -122,20 +122,27 @@ TEST_F(CloudCopyTest, ACopyThatCannotBeSavedChangesNothing) {
     EXPECT_EQ(CGameInfoStorage::Inst().LoadGameInfo().m_oClearInfoDict.size(), 0);
 }
 
-// The claim on posted gifts belongs to the phone that made it: another phone's claim in the copy would grant
-// this one what that one claimed, and dropping this one's would lose what it has claimed.
-TEST_F(CloudCopyTest, ACopyLeavesThisPhonesClaimOnPostedGifts) {
+// The claims on posted gifts belong to the phone that made them: another phone's claims in the copy would
+// grant this one what that one claimed, and dropping this one's would lose what it has claimed. That holds
+// for the claims of further accounts too, also when this phone has none.
+TEST_F(CloudCopyTest, ACopyLeavesThisPhonesClaimsOnPostedGifts) {
     const std::string mine =
         R"({"Claimant":"mine","Tag":"1","Items":[{"m_oNumItems":"5","m_oItemKinds":"0"}]})";
-    CUserInfoStorage::Inst().UserInfo().SetPostItemsClaim(mine);
-    CUserInfo theirs;
-    theirs.SetNumCoins(500);
-    theirs.SetPostItemsClaim(R"({"Claimant":"theirs","Tag":"2","Items":[]})");
-    EXPECT_TRUE(Func::ApplyCloudCopy(CopyWith("UserInfo", CExtension::ExToMsgPackJSONStr(theirs))));
-    const CUserInfo saved = CFunc::ReadMsgPackObj<CUserInfo>(KDefine::G_DATA_P_USER_INFO());
-    EXPECT_EQ(saved.NumCoins(), 500);
-    EXPECT_EQ(saved.PostItemsClaim(), mine);
-    EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().PostItemsClaim(), mine);
+    for (const char* my_further : {R"([{"Tag":"3","Items":[],"Account":"b"}])", ""}) {
+        CUserInfoStorage::Inst().UserInfo().SetPostItemsClaim(mine);
+        CUserInfoStorage::Inst().UserInfo().SetFurtherPostItemsClaims(my_further);
+        CUserInfo theirs;
+        theirs.SetNumCoins(500);
+        theirs.SetPostItemsClaim(R"({"Claimant":"theirs","Tag":"2","Items":[]})");
+        theirs.SetFurtherPostItemsClaims(R"([{"Tag":"4","Items":[],"Account":"c"}])");
+        EXPECT_TRUE(Func::ApplyCloudCopy(CopyWith("UserInfo", CExtension::ExToMsgPackJSONStr(theirs))));
+        for (const CUserInfo& info : {CFunc::ReadMsgPackObj<CUserInfo>(KDefine::G_DATA_P_USER_INFO()),
+                                      CUserInfoStorage::Inst().UserInfo()}) {
+            EXPECT_EQ(info.NumCoins(), 500);
+            EXPECT_EQ(info.PostItemsClaim(), mine);
+            EXPECT_EQ(info.FurtherPostItemsClaims(), my_further);
+        }
+    }
 }
 
 }  // namespace

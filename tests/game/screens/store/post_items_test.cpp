@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "foundation/serialization/files.h"
 #include "foundation/serialization/record_files.h"
 #include "framework/core/indicator_manager.h"
 #include "framework/core/scene_manager.h"
@@ -23,6 +24,7 @@
 #include "platform/storage/disk.h"
 #include "platform/ui/button.h"
 #include "support/app/game_test.h"
+#include "support/paths.h"
 
 namespace {
 
@@ -277,31 +279,85 @@ TEST_F(PostedItems, AGiftWhoseWriteFailsLosesItsAnswerOrLandsLateIsGrantedOnce) 
 }
 
 // A claim made for one account is not settled by another's node: it waits until its own account is signed in
-// again, and the other account's gift waits too.
-TEST_F(PostedItems, AClaimWaitsForTheAccountThatItWasMadeFor) {
+// again, and holds up that account's gifts alone. The other account's gifts come at once, and a claim of its
+// own, held up too, waits beside the first.
+TEST_F(PostedItems, AClaimWaitsForItsOwnAccountAndHoldsUpNoOther) {
+    const std::string five_hundred = R"({"m_oNumItems":"500","m_oItemKinds":"GOODS_COINS"})";
     const int coins = Coins();
     local::PutCloudNode(kNode, Node({kSeventyCoins}));
     local::SetCondition(local::Service::kCloud, {.holds_writes = true});
     Restore(Store::kPage);
     local::SetCondition(local::Service::kCloud, {});
     ASSERT_TRUE(HasClaimUnderWay());
+    const std::string first_claim = SavedUserInfo().PostItemsClaim();
 
     SignInAs("other");
-    const std::string other = Node({R"({"m_oNumItems":"500","m_oItemKinds":"GOODS_COINS"})"});
-    local::PutCloudNode(kNode, other);
+    local::PutCloudNode(kNode, Node({five_hundred}));
     Restore(Store::kPage);
-    EXPECT_EQ(Coins(), coins);
-    EXPECT_TRUE(HasClaimUnderWay());
-    EXPECT_EQ(local::GetCloudNode(kNode), other);
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_EQ(Root(), Node({}));
+    local::PostToCloudNode(kNode, five_hundred);
+    local::SetCondition(local::Service::kCloud, {.holds_writes = true});
+    Restore(Store::kPage);
+    local::SetCondition(local::Service::kCloud, {});
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_EQ(SavedUserInfo().PostItemsClaim(), first_claim);
 
-    SignInAs(local::kPlayerId);
-    Restore(Store::kPage);
-    EXPECT_EQ(Coins(), coins + 70);
-    EXPECT_EQ(Root(), Node({}));
-    SignInAs("other");
-    Restore(Store::kPage);
-    EXPECT_EQ(Coins(), coins + 570);
-    EXPECT_EQ(Root(), Node({}));
+    const struct {
+        const char* account;
+        int granted;
+    } turns[] = {{local::kPlayerId, 570}, {"other", 1070}, {local::kPlayerId, 1070}, {"other", 1070}};
+    for (const auto& [account, granted] : turns) {
+        SignInAs(account);
+        Restore(Store::kPage);
+        EXPECT_EQ(Coins(), coins + granted) << account;
+        EXPECT_EQ(Root(), Node({})) << account;
+    }
+    EXPECT_FALSE(HasClaimUnderWay());
+    EXPECT_EQ(SavedUserInfo().FurtherPostItemsClaims(), "");
+}
+
+// A user record saved by an earlier build, with its one claim under way for the player's account: 70 coins,
+// claimed from the node Node({kSeventyCoins}) by the phone 38412ba67f733764 under the tag 34ce084e25c2ec65,
+// whose write was held up. It is settled as it was then, also after another account's gift has come between.
+TEST_F(PostedItems, AClaimThatAnEarlierBuildSavedIsSettledAsBefore) {
+    const std::string landed = R"({"Root":[],"Claims":{"38412ba67f733764":"34ce084e25c2ec65"}})";
+    const struct {
+        const char* name;
+        std::string node;
+        int granted;
+    } cases[] = {
+        {"its write landed", landed, 70},
+        {"the node is as it was read, and takes the same write", Node({kSeventyCoins}), 70},
+        {"the node moved on without it", Node({}), 0},
+    };
+    const std::optional<std::string> saved = CFunc::ReadBytes(
+        (test::SourceDir() / "tests/game/screens/store/saves/user_info_with_one_claim.bytes").string());
+    ASSERT_TRUE(saved);
+    for (const bool other_first : {false, true}) {
+        for (const auto& [name, node, granted] : cases) {
+            CFunc::WriteBytes(KDefine::G_DATA_P_USER_INFO(), *saved);
+            const std::string claim = CUserInfoStorage::Inst().LoadUserInfo().PostItemsClaim();
+            ASSERT_TRUE(HasClaimUnderWay());
+            if (other_first) {
+                SignInAs("other");
+                local::PutCloudNode(kNode, Node({R"({"m_oNumItems":"500","m_oItemKinds":"GOODS_COINS"})"}));
+                Restore(Store::kPage);
+                EXPECT_EQ(Coins(), 500) << name;
+                // The claim is kept as the earlier build wrote it.
+                EXPECT_EQ(SavedUserInfo().PostItemsClaim(), claim) << name;
+                SignInAs(local::kPlayerId);
+            }
+            const int coins = Coins();
+            local::PutCloudNode(kNode, node);
+            for (int restore = 0; restore < 2; ++restore) {
+                Restore(Store::kPage);
+                EXPECT_EQ(Coins(), coins + granted) << name;
+                EXPECT_EQ(Root(), Node({})) << name;
+            }
+            EXPECT_FALSE(HasClaimUnderWay()) << name;
+        }
+    }
 }
 
 // A copy of the records saved while a claim's write is under way, started before it or after it: each write
