@@ -259,5 +259,63 @@ TEST(Kill, ARewardKilledWhileItsCoinsFlyIsPaidOnceAndTaken) {
     }
 }
 
+// An ad watched to its end has paid for its reward. Killed at any moment from the ad's end to the tap on
+// Acquire, the next launch finds the reward paid, once, and offers nothing more.
+TEST(Kill, AFreeRewardWhoseAdWasWatchedIsPaidOnceWhenTheGameDiesBeforeItIsTaken) {
+    struct Case {
+        const char* name;
+        // From the title to the ad.
+        std::vector<const char*> open;
+        // From the moment that the game has been told of the ad's end: a kill follows each of these in turn.
+        std::vector<const char*> steps;
+    };
+    const std::vector<const char*> with_popup = {"wait 0.4",
+                                                 "wait 1",
+                                                 "press AdSheet/CloseBtn",
+                                                 "until RewardAcquirePopup",
+                                                 "until RewardAcquirePopup/AcquireBtn",
+                                                 "press RewardAcquirePopup/AcquireBtn"};
+    const Case cases[] = {
+        {"a level's video button", {"play 1 1 1", "press RewardBtn"}, with_popup},
+        {"the store page's free coins",
+         {"press ContentsBottomMenuUIs/StoreBtn", "wait 1", "press FreeCoins/PurchaseBtn"},
+         with_popup},
+        {"the store popup's free coins",
+         {"play 1 1 1", "press StoreBtn", "wait 1", "press StorePopup/FreeCoins/PurchaseBtn"},
+         {"wait 0.4", "wait 1", "press AdSheet/CloseBtn"}},
+    };
+    int kills = 0;
+    for (const Case& reward : cases) {
+        for (std::size_t kill_after = 0; kill_after < reward.steps.size(); ++kill_after) {
+            SCOPED_TRACE(std::string(reward.name) + ", killed after " + reward.steps[kill_after]);
+            const test::TempDir folder;
+            const pid_t killed = StartChild([&] {
+                drive::Driver driver(PhoneIn(folder));
+                driver.Do("until 02.TitleScene");
+                for (const char* line : reward.open) {
+                    driver.Do(line);
+                }
+                Do(driver, {"until AdSheet", "wait 3"});
+                for (std::size_t step = 0; step <= kill_after; ++step) {
+                    driver.Do(reward.steps[step]);
+                }
+                raise(SIGKILL);
+            });
+            EXPECT_EQ(EndingOf(killed, std::chrono::seconds(60)), "ends by signal 9");
+            ++kills;
+            const auto found = MakeShared<RewardFound>();
+            EXPECT_TRUE(EndsWell(StartChild([&] {
+                drive::Driver driver(PhoneIn(folder));
+                Do(driver, {"until 02.TitleScene", "wait 1"});
+                found->coins = CUserInfoStorage::Inst().UserInfo().NumCoins();
+                found->is_taken = engine::scenes::Find("RewardAcquirePopup") == nullptr;
+            })));
+            EXPECT_EQ(found->coins, 25);
+            EXPECT_TRUE(found->is_taken);
+        }
+    }
+    Figure("kills after a watched ad", kills);
+}
+
 }  // namespace
 }  // namespace trust
