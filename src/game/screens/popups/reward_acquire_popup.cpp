@@ -78,7 +78,7 @@ std::int64_t CRewardAcquirePopup::NumShownCoins() const {
     std::int64_t nNumCoins = CUserInfoStorage::Inst().UserInfo().NumCoins();
     for (const STItemInfo& stItemInfo : m_stParams.m_oItemInfoList) {
         if (m_stParams.m_bIsGiven && !m_bIsFlown && stItemInfo.m_eItemKinds == EItemKinds::GOODS_COINS) {
-            nNumCoins -= stItemInfo.m_nNumItems;
+            nNumCoins -= std::int64_t{stItemInfo.m_nNumItems} * (m_bIsWatchRewardAds ? 2 : 1);
         }
     }
     return std::max<std::int64_t>(nNumCoins, 0);
@@ -90,14 +90,23 @@ void CRewardAcquirePopup::UpdateItemUIsState(engine::Object* a_oItemUIs, const S
                           "x" + std::to_string(a_stItemInfo.m_nNumItems));
 }
 
+// The ad pays for the doubling as it ends: the reward is granted twice then, with its mark, and its coins fly
+// once the ad has closed.
 void CRewardAcquirePopup::OnTouchAdsBtn() {
-    Func::ShowRewardAds(
-        engine::Guard(this, [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
-            if (a_bIsSuccess) {
-                m_bIsWatchRewardAds = true;
-                AcquireItems();
-            }
-        }));
+    Func::ShowRewardAds(engine::Guard(this,
+                                      [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
+                                          if (a_bIsSuccess) {
+                                              m_bIsWatchRewardAds = true;
+                                              AcquireItems();
+                                          }
+                                      }),
+                        engine::Guard(this, [this] {
+                            m_bIsWatchRewardAds = true;
+                            if (!m_bIsAcquire) {
+                                m_stParams.m_bIsGiven = Func::AcquireReward(m_stParams.m_oItemInfoList, true,
+                                                                            m_stParams.m_oMarkTaken);
+                            }
+                        }));
 }
 
 void CRewardAcquirePopup::AcquireItems() {
