@@ -32,27 +32,29 @@ void CDailyRewardPopup::UpdateUIsState() {
 // A day's group shows nothing of its reward so far.
 void CDailyRewardPopup::UpdateRewardUIsState(engine::Object*, const STRewardInfo&) {}
 
-// The ad pays for the doubled reward as it ends, and gives it then, with its mark.
+// The ad pays for the doubled reward as it ends, and gives it then, with its mark. That moves the streak on,
+// so the reward is the one read as the ad began.
 void CDailyRewardPopup::OnTouchAdsBtn() {
-    Func::ShowRewardAds(
-        RewardInfo(true).m_oItemInfoList,
-        engine::Guard(this,
-                      [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsWatched, bool a_bIsGiven) {
-                          if (a_bIsWatched) {
-                              m_bIsWatchRewardAds = true;
-                              OfferReward(a_bIsGiven);
-                          }
-                      }),
-        MarkTaken);
+    const STRewardInfo stRewardInfo = RewardInfo(true);
+    Func::ShowRewardAds(stRewardInfo.m_oItemInfoList,
+                        engine::Guard(this,
+                                      [this, stRewardInfo](CAdsManager*, const STAdsRewardItemInfo&,
+                                                           bool a_bIsWatched, bool a_bIsGiven) {
+                                          if (a_bIsWatched) {
+                                              m_bIsWatchRewardAds = true;
+                                              OfferReward(stRewardInfo, a_bIsGiven);
+                                          }
+                                      }),
+                        MarkTaken);
 }
 
 void CDailyRewardPopup::ShowRewardAcquirePopup() {
-    OfferReward(false);
+    OfferReward(RewardInfo(m_bIsWatchRewardAds), false);
 }
 
-void CDailyRewardPopup::OfferReward(bool a_bIsGiven) {
-    Func::OfferReward(GetObject()->Parent(), RewardInfo(m_bIsWatchRewardAds), ERewardAcquirePopupType::DAILY,
-                      nullptr, MarkTaken, a_bIsGiven);
+void CDailyRewardPopup::OfferReward(const STRewardInfo& a_stRewardInfo, bool a_bIsGiven) {
+    Func::OfferReward(GetObject()->Parent(), a_stRewardInfo, ERewardAcquirePopupType::DAILY, nullptr,
+                      MarkTaken, a_bIsGiven);
 }
 
 STRewardInfo CDailyRewardPopup::RewardInfo(bool a_bIsDoubled) {

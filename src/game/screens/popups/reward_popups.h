@@ -21,7 +21,7 @@ private:
     void UpdateRewardUIsState(engine::Object* a_oRewardUIs, const STRewardInfo& a_stRewardInfo);
     void OnTouchAdsBtn();
     void ShowRewardAcquirePopup();
-    void OfferReward(bool a_bIsGiven);
+    void OfferReward(const STRewardInfo& a_stRewardInfo, bool a_bIsGiven);
     static STRewardInfo RewardInfo(bool a_bIsDoubled);
     static void MarkTaken();
 
