@@ -179,9 +179,9 @@ TEST(Kill, ALoadedCopyIsThereWholeOrNotAtAllAtTheNextLaunch) {
     Figure("kills during a load", count);
 }
 
-// What a launch found of a reward, and whether the kill before it came while the reward's coins flew.
+// What a launch found of a reward, and whether the reward had been paid when its coins began to fly.
 struct RewardFound {
-    std::atomic<bool> is_flying;
+    std::atomic<bool> is_paid;
     std::atomic<int> coins;
     std::atomic<bool> is_taken;
 };
@@ -205,12 +205,12 @@ bool IsLevelRewardTaken() {
     return CGameInfoStorage::Inst().IsAcquireRewardLevel(2, 0, 0);
 }
 
-// The grant and the mark that the reward was taken are one change: killed while the reward's coins fly, the
-// next launch finds it paid, once, and taken.
+// The grant and the mark that the reward was taken are one change, made before the coins fly: killed at the
+// flight's first frame, the next launch finds it paid, once, and taken.
 TEST(Kill, ARewardKilledWhileItsCoinsFlyIsPaidOnceAndTaken) {
     struct Case {
         const char* name;
-        // From the title to the grant.
+        // From the title to the tap that sets the coins flying.
         std::function<void(drive::Driver&)> take;
         int coins;
         std::function<bool()> is_taken;
@@ -242,12 +242,14 @@ TEST(Kill, ARewardKilledWhileItsCoinsFlyIsPaidOnceAndTaken) {
             drive::Driver driver(PhoneIn(folder));
             driver.Do("until 02.TitleScene");
             reward.take(driver);
-            driver.RunUntil("the grant", [] { return CUserInfoStorage::Inst().UserInfo().NumCoins() > 0; });
-            found->is_flying = engine::scenes::Find("RewardAcquirePopup/CoinsAcquireFX") != nullptr;
+            driver.RunUntil("the flight", [] {
+                return engine::scenes::Find("RewardAcquirePopup/CoinsAcquireFX") != nullptr;
+            });
+            found->is_paid = CUserInfoStorage::Inst().UserInfo().NumCoins() > 0;
             raise(SIGKILL);
         });
         EXPECT_EQ(EndingOf(killed, std::chrono::seconds(60)), "ends by signal 9");
-        EXPECT_TRUE(found->is_flying);
+        EXPECT_TRUE(found->is_paid);
         EXPECT_TRUE(EndsWell(StartChild([&] {
             drive::Driver driver(PhoneIn(folder));
             driver.Do("until 02.TitleScene");
@@ -257,6 +259,74 @@ TEST(Kill, ARewardKilledWhileItsCoinsFlyIsPaidOnceAndTaken) {
         EXPECT_EQ(found->coins, reward.coins);
         EXPECT_TRUE(found->is_taken);
     }
+}
+
+// An ad watched to its end has paid for its reward. Killed at any moment from the ad's end to the tap on
+// Acquire, the next launch finds the reward paid, once, and taken.
+TEST(Kill, ARewardWhoseAdWasWatchedIsPaidOnceWhenTheGameDiesBeforeItIsTaken) {
+    struct Case {
+        const char* name;
+        // From the title to the ad.
+        std::vector<const char*> open;
+        // From the moment that the game has been told of the ad's end: a kill follows each of these in turn.
+        std::vector<const char*> steps;
+        int coins;
+        std::function<bool()> is_taken;
+    };
+    const std::vector<const char*> to_close = {"wait 0.4", "wait 1", "press AdSheet/CloseBtn"};
+    std::vector<const char*> to_acquire = to_close;
+    to_acquire.insert(to_acquire.end(), {"until RewardAcquirePopup", "until RewardAcquirePopup/AcquireBtn",
+                                         "press RewardAcquirePopup/AcquireBtn"});
+    const auto has_no_mark = [] { return true; };
+    const Case cases[] = {
+        {"a level's video button", {"play 1 1 1", "press RewardBtn"}, to_acquire, 25, has_no_mark},
+        {"the store page's free coins",
+         {"press ContentsBottomMenuUIs/StoreBtn", "wait 1", "press FreeCoins/PurchaseBtn"},
+         to_acquire,
+         25,
+         has_no_mark},
+        {"the store popup's free coins",
+         {"play 1 1 1", "press StoreBtn", "wait 1", "press StorePopup/FreeCoins/PurchaseBtn"},
+         to_close,
+         25,
+         has_no_mark},
+        {"a level's reward doubled by its ad",
+         {"set cleared 1 1 2", "play 1 1 3", "solve", "press RewardAcquirePopup/AdsBtn"},
+         to_close,
+         80,
+         IsLevelRewardTaken},
+    };
+    int kills = 0;
+    for (const Case& reward : cases) {
+        for (std::size_t kill_after = 0; kill_after < reward.steps.size(); ++kill_after) {
+            SCOPED_TRACE(std::string(reward.name) + ", killed after " + reward.steps[kill_after]);
+            const test::TempDir folder;
+            const pid_t killed = StartChild([&] {
+                drive::Driver driver(PhoneIn(folder));
+                driver.Do("until 02.TitleScene");
+                for (const char* line : reward.open) {
+                    driver.Do(line);
+                }
+                Do(driver, {"until AdSheet", "wait 3"});
+                for (std::size_t step = 0; step <= kill_after; ++step) {
+                    driver.Do(reward.steps[step]);
+                }
+                raise(SIGKILL);
+            });
+            EXPECT_EQ(EndingOf(killed, std::chrono::seconds(60)), "ends by signal 9");
+            ++kills;
+            const auto found = MakeShared<RewardFound>();
+            EXPECT_TRUE(EndsWell(StartChild([&] {
+                drive::Driver driver(PhoneIn(folder));
+                Do(driver, {"until 02.TitleScene", "wait 1"});
+                found->coins = CUserInfoStorage::Inst().UserInfo().NumCoins();
+                found->is_taken = reward.is_taken() && engine::scenes::Find("RewardAcquirePopup") == nullptr;
+            })));
+            EXPECT_EQ(found->coins, reward.coins);
+            EXPECT_TRUE(found->is_taken);
+        }
+    }
+    Figure("kills after a watched ad", kills);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/define/services.h"
 #include "foundation/values/format.h"
 #include "framework/core/task_manager.h"
+#include "platform/base/contain.h"
 #include "platform/services/services.h"
 
 using CAccessExtension::ExIsComplete;
@@ -27,7 +28,18 @@ void CFirebaseManager::OnInit(const engine::TaskOf<bool>& a_oTask) {
             GetServices().events->SetCollectionEnabled(true);
         }
         CFunc::Invoke(m_stCallbackParams.m_oCallback, this, m_bIsInit);
+        for (const ResultCallback& oCallback : std::exchange(m_oInitCallbackList, {})) {
+            engine::Contain([&] { CFunc::Dispatch(oCallback, this, m_bIsInit); });
+        }
     });
+}
+
+void CFirebaseManager::CallWhenInit(ResultCallback a_oCallback) {
+    if (m_bIsInit) {
+        CFunc::Dispatch(a_oCallback, this, true);
+    } else {
+        m_oInitCallbackList.push_back(std::move(a_oCallback));
+    }
 }
 
 void CFirebaseManager::SetAnalyticsUserID(const std::string& a_oID) {

@@ -28,6 +28,8 @@ public:
     // May be called again after a failure.
     void Init(const STParams& a_stParams, const STCallbackParams& a_stCallbackParams);
     bool IsInit() const { return m_bIsInit; }
+    // Told, once, whether the cloud has started: at once when it has, else when its start is answered.
+    void CallWhenInit(ResultCallback a_oCallback);
 
     void SetAnalyticsUserID(const std::string& a_oID);
     void SendLog(const std::string& a_oName, const CLogDataDict& a_oDataDict = {});
@@ -71,5 +73,6 @@ private:
     void DoSaveDB(const engine::Task& a_oWrite, ResultCallback a_oCallback);
 
     STCallbackParams m_stCallbackParams;
+    std::vector<ResultCallback> m_oInitCallbackList;
     bool m_bIsInit = false;
 };

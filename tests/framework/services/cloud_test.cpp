@@ -181,5 +181,27 @@ TEST_F(Cloud, ASignInThatTheServicesDoNotKnowIsForgotten) {
     EXPECT_FALSE(Manager().IsLogin());
 }
 
+// What waits for the cloud to start hears of it once, whichever comes first, and also when it failed.
+TEST_F(Cloud, WhoWaitsForTheStartIsToldOnceWhetherItWorked) {
+    std::vector<bool> answers;
+    const auto note = [&](auto*, bool success) { answers.push_back(success); };
+    Manager().CallWhenInit(note);
+    EXPECT_EQ(answers, std::vector{true});
+
+    for (const bool works : {true, false}) {
+        SCOPED_TRACE(works);
+        answers.clear();
+        Relaunch("", works ? "" : "/dev/null/services");
+        Manager().Init({}, {});
+        Manager().CallWhenInit(note);
+        Manager().CallWhenInit(note);
+        EXPECT_TRUE(answers.empty());
+        Settle();
+        EXPECT_EQ(answers, std::vector(2, works));
+        Settle();
+        EXPECT_EQ(answers.size(), 2);
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -8,6 +8,7 @@
 #include "game/core/records/app_info_storage.h"
 #include "game/screens/helpers/busy.h"
 #include "game/screens/helpers/log_func.h"
+#include "game/screens/helpers/purchase_flows.h"
 
 namespace Func {
 namespace {
@@ -18,6 +19,7 @@ constexpr float DELAY_FULLSCREEN_ADS = 1;
 // What the rewarded ad under way has reported, and whom to tell when it closes. The indicator blocks the UI
 // meanwhile, so one is under way at a time.
 CAdsManager::RewardCallback m_oRewardAdsCallback;
+std::function<void()> m_oRewardAdsPayCallback;
 bool m_bIsWatchRewardAds = false;
 STAdsRewardItemInfo m_stRewardItemInfo = KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO;
 
@@ -29,9 +31,13 @@ bool IsEnableShow(EAdsType a_eAdsType) {
 void OnReceiveUserReward(CAdsManager*, const STAdsRewardItemInfo& a_stRewardItemInfo, bool a_bIsSuccess) {
     m_bIsWatchRewardAds = a_bIsSuccess;
     m_stRewardItemInfo = a_stRewardItemInfo;
+    if (a_bIsSuccess) {
+        CFunc::Invoke(m_oRewardAdsPayCallback);
+    }
 }
 
 void OnCloseRewardAds(CAdsManager*) {
+    m_oRewardAdsPayCallback = nullptr;
     CAppInfoStorage::Inst().SetPrevRewardAdsTime(CAccess::Now());
     CAppInfoStorage::Inst().AddRewardAdsWatchTimes(1);
     CAppInfoStorage::Inst().SaveAppInfo();
@@ -39,7 +45,8 @@ void OnCloseRewardAds(CAdsManager*) {
     LogFunc::SendIAdRewerdView();
 }
 
-void DoShowRewardAds(EAdsType a_eAdsType, const CAdsManager::RewardCallback& a_oAnswer) {
+void DoShowRewardAds(EAdsType a_eAdsType, const CAdsManager::RewardCallback& a_oAnswer,
+                     const std::function<void()>& a_oPay) {
     if (!CAdsManager::Inst().IsLoadRewardAds(a_eAdsType)) {
         a_oAnswer(&CAdsManager::Inst(), KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO, false);
         return;
@@ -47,6 +54,7 @@ void DoShowRewardAds(EAdsType a_eAdsType, const CAdsManager::RewardCallback& a_o
     m_bIsWatchRewardAds = false;
     m_stRewardItemInfo = KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO;
     m_oRewardAdsCallback = a_oAnswer;
+    m_oRewardAdsPayCallback = a_oPay;
     CAdsManager::Inst().ShowRewardAds(a_eAdsType, OnReceiveUserReward, OnCloseRewardAds);
 }
 
@@ -71,18 +79,33 @@ void DoShowFullscreenAds(EAdsType a_eAdsType, const CAdsManager::ShowCallback& a
 
 }  // namespace
 
-void ShowRewardAds(CAdsManager::RewardCallback a_oCallback) {
-    ShowRewardAds(CPluginInfoTable::Inst().DefAdsType(), std::move(a_oCallback));
+void ShowRewardAds(CAdsManager::RewardCallback a_oCallback, std::function<void()> a_oPay) {
+    ShowRewardAds(CPluginInfoTable::Inst().DefAdsType(), std::move(a_oCallback), std::move(a_oPay));
 }
 
-void ShowRewardAds(EAdsType a_eAdsType, CAdsManager::RewardCallback a_oCallback) {
+void ShowRewardAds(EAdsType a_eAdsType, CAdsManager::RewardCallback a_oCallback,
+                   std::function<void()> a_oPay) {
     if (CAdsManager::Inst().IsLoadRewardAds(a_eAdsType)) {
-        CExtension::ExLateCallFunc(CSceneManager::RootSceneManager(),
-                                   [a_eAdsType, oAnswer = WhileBusy(std::move(a_oCallback))](
-                                       engine::Component*) { DoShowRewardAds(a_eAdsType, oAnswer); });
+        CExtension::ExLateCallFunc(
+            CSceneManager::RootSceneManager(),
+            [a_eAdsType, oAnswer = WhileBusy(std::move(a_oCallback)),
+             oPay = std::move(a_oPay)](engine::Component*) { DoShowRewardAds(a_eAdsType, oAnswer, oPay); });
     } else if (a_oCallback) {
         a_oCallback(&CAdsManager::Inst(), KCDefine::U_INVALID_ADS_REWARD_ITEM_INFO, false);
     }
+}
+
+void ShowRewardAds(const std::vector<STItemInfo>& a_oItemInfoList, PaidRewardCallback a_oCallback,
+                   std::function<void()> a_oMarkTaken) {
+    const auto bIsGiven = std::make_shared<bool>(false);
+    ShowRewardAds(
+        [bIsGiven, oCallback = std::move(a_oCallback)](
+            CAdsManager* a_oSender, const STAdsRewardItemInfo& a_stRewardItemInfo, bool a_bIsSuccess) {
+            CFunc::Dispatch(oCallback, a_oSender, a_stRewardItemInfo, a_bIsSuccess, *bIsGiven);
+        },
+        [bIsGiven, a_oItemInfoList, oMarkTaken = std::move(a_oMarkTaken)] {
+            *bIsGiven = AcquireReward(a_oItemInfoList, false, oMarkTaken);
+        });
 }
 
 bool IsEnableShowFullscreenAds() {

@@ -87,6 +87,14 @@ void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback) {
     CFirebaseManager::Inst().SaveDB(Factory::MakeUserInfoNodes(), oCopy, WhileBusy(std::move(a_oCallback)));
 }
 
+void SaveUserInfoWhenReady() {
+    CFirebaseManager::Inst().CallWhenInit([](CFirebaseManager* a_oSender, bool) {
+        if (a_oSender->IsLogin()) {
+            a_oSender->SaveDB(Factory::MakeUserInfoNodes(), MakeCloudCopy(), nullptr);
+        }
+    });
+}
+
 void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback) {
     CFirebaseManager::Inst().LoadDB(Factory::MakeUserInfoNodes(), WhileBusy(std::move(a_oCallback)));
 }

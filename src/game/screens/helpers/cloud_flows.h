@@ -29,6 +29,9 @@ void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback);
 // The copy of the player's records. Loading only fetches its text: see ApplyCloudCopy.
 void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback);
 void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback);
+// The same for a grant that no screen waits for, as one at the start: once the cloud has started, and while
+// the player is signed in, with no indicator and no answer.
+void SaveUserInfoWhenReady();
 
 // The items that wait for the player, as the node's Root beside whatever else it holds, or as the node's
 // whole JSON text. Either lands only while the node still holds what was read: for the list, what it reads

@@ -13,6 +13,7 @@
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/access.h"
 #include "game/screens/helpers/busy.h"
+#include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/helpers/log_func.h"
 #include "platform/base/error.h"
 
@@ -129,6 +130,7 @@ void AcquireUnfinishedProduct(CPurchaseManager* a_oSender, const std::string& a_
     }
     AcquireProduct(a_oProductID);
     LogFunc::SendPurchaseLog(a_oSender->GetProduct(a_oProductID).value(), 1);
+    SaveUserInfoWhenReady();
     // The title's or the play scene's coin counter.
     if (const CSceneManager* oRoot = CSceneManager::RootSceneManager()) {
         CExtension::ExSendMsg(oRoot->GetObject(), "UpdateUIsState");

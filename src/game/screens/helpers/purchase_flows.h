@@ -26,7 +26,8 @@ void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0);
 bool AcquireReward(const std::vector<STItemInfo>& a_oItemInfoList, bool a_bIsDoubled,
                    const std::function<void()>& a_oMarkTaken);
 // For a purchase that the store hands back at a start, paid for before the game died: granted as the store
-// page grants one, and shown on whichever screen is up. It throws as AcquireProduct does.
+// page grants one, with the cloud copy, and shown on whichever screen is up. It throws as AcquireProduct
+// does.
 void AcquireUnfinishedProduct(CPurchaseManager* a_oSender, const std::string& a_oProductID,
                               bool a_bIsSuccess);
 

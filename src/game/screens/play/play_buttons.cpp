@@ -63,13 +63,15 @@ void CSubGameSceneManager::OnTouchCancelBtn() {
 }
 
 void CSubGameSceneManager::OnTouchRewardBtn() {
+    const STRewardInfo stRewardInfo = CRewardInfoTable::Inst().GetRewardInfo(ERewardKinds::FREE_NORM_REWARD);
     const auto oOnClose = engine::Guard(this, [this](CPopup*) { UpdateUIsState(); });
     Func::ShowRewardAds(
-        engine::Guard(this, [this, oOnClose](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
-            if (a_bIsSuccess) {
-                Func::OfferReward(PopupUIs(),
-                                  CRewardInfoTable::Inst().GetRewardInfo(ERewardKinds::FREE_NORM_REWARD),
-                                  ERewardAcquirePopupType::FREE, oOnClose);
+        stRewardInfo.m_oItemInfoList,
+        engine::Guard(this, [this, stRewardInfo, oOnClose](CAdsManager*, const STAdsRewardItemInfo&,
+                                                           bool a_bIsWatched, bool a_bIsGiven) {
+            if (a_bIsWatched) {
+                Func::OfferReward(PopupUIs(), stRewardInfo, ERewardAcquirePopupType::FREE, oOnClose, nullptr,
+                                  a_bIsGiven);
             }
         }));
 }

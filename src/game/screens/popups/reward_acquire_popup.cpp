@@ -54,8 +54,8 @@ void CRewardAcquirePopup::Init(const STParams& a_stParams) {
 void CRewardAcquirePopup::SetupContents() {
     CSubPopup::SetupContents();
     UpdateUIsState();
-    // A free reward has come from an ad already.
-    if (m_stParams.m_ePopupType == ERewardAcquirePopupType::FREE && m_oAdsBtn) {
+    // A free reward has come from an ad already, and one that was given cannot grow.
+    if ((m_stParams.m_ePopupType == ERewardAcquirePopupType::FREE || m_stParams.m_bIsGiven) && m_oAdsBtn) {
         DisableAdsBtn();
         m_oAdsBtn->GetObject()->SetActive(false);
     }
@@ -70,7 +70,18 @@ void CRewardAcquirePopup::UpdateUIsState() {
             UpdateItemUIsState(m_oItemUIsList[i], m_stParams.m_oItemInfoList[i]);
         }
     }
-    CExtension::ExSetText(m_oNumCoinsText, std::to_string(CUserInfoStorage::Inst().UserInfo().NumCoins()));
+    CExtension::ExSetText(m_oNumCoinsText, std::to_string(NumShownCoins()));
+}
+
+// Until its coins have flown, a reward that was given already does not show in the count.
+std::int64_t CRewardAcquirePopup::NumShownCoins() const {
+    std::int64_t nNumCoins = CUserInfoStorage::Inst().UserInfo().NumCoins();
+    for (const STItemInfo& stItemInfo : m_stParams.m_oItemInfoList) {
+        if (m_stParams.m_bIsGiven && !m_bIsFlown && stItemInfo.m_eItemKinds == EItemKinds::GOODS_COINS) {
+            nNumCoins -= std::int64_t{stItemInfo.m_nNumItems} * (m_bIsWatchRewardAds ? 2 : 1);
+        }
+    }
+    return std::max<std::int64_t>(nNumCoins, 0);
 }
 
 // The count as it is given: a doubling by the ad does not show.
@@ -79,14 +90,23 @@ void CRewardAcquirePopup::UpdateItemUIsState(engine::Object* a_oItemUIs, const S
                           "x" + std::to_string(a_stItemInfo.m_nNumItems));
 }
 
+// The ad pays for the doubling as it ends: the reward is granted twice then, with its mark, and its coins fly
+// once the ad has closed.
 void CRewardAcquirePopup::OnTouchAdsBtn() {
-    Func::ShowRewardAds(
-        engine::Guard(this, [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
-            if (a_bIsSuccess) {
-                m_bIsWatchRewardAds = true;
-                AcquireItems();
-            }
-        }));
+    Func::ShowRewardAds(engine::Guard(this,
+                                      [this](CAdsManager*, const STAdsRewardItemInfo&, bool a_bIsSuccess) {
+                                          if (a_bIsSuccess) {
+                                              m_bIsWatchRewardAds = true;
+                                              AcquireItems();
+                                          }
+                                      }),
+                        engine::Guard(this, [this] {
+                            m_bIsWatchRewardAds = true;
+                            if (!m_bIsAcquire) {
+                                m_stParams.m_bIsGiven = Func::AcquireReward(m_stParams.m_oItemInfoList, true,
+                                                                            m_stParams.m_oMarkTaken);
+                            }
+                        }));
 }
 
 void CRewardAcquirePopup::AcquireItems() {
@@ -96,7 +116,8 @@ void CRewardAcquirePopup::AcquireItems() {
     DisableAdsBtn();
     AccessExtension::ExSetInteractable(m_oAcquireBtn, false);
     // Not given, since it could not be saved: the reward stays to be taken, and the popup makes way.
-    if (!Func::AcquireReward(m_stParams.m_oItemInfoList, m_bIsWatchRewardAds, m_stParams.m_oMarkTaken)) {
+    if (!m_stParams.m_bIsGiven &&
+        !Func::AcquireReward(m_stParams.m_oItemInfoList, m_bIsWatchRewardAds, m_stParams.m_oMarkTaken)) {
         OnTouchCloseBtn();
         return;
     }
@@ -117,6 +138,7 @@ void CRewardAcquirePopup::AcquireItems() {
 }
 
 void CRewardAcquirePopup::OnCompleteAcquireFX(CCoinsAcquireFX*) {
+    m_bIsFlown = true;
     UpdateUIsState();
     OnTouchCloseBtn();
 }
@@ -132,10 +154,10 @@ void CRewardAcquirePopup::DisableAdsBtn() {
 
 void Func::OfferReward(engine::Object* a_oParent, const STRewardInfo& a_stRewardInfo,
                        ERewardAcquirePopupType a_ePopupType, CPopup::PopupCallback a_oCloseCallback,
-                       CRewardAcquirePopup::MarkTaken a_oMarkTaken) {
+                       CRewardAcquirePopup::MarkTaken a_oMarkTaken, bool a_bIsGiven) {
     const auto oInit = [&](CRewardAcquirePopup* a_oPopup) {
         a_oPopup->Init({a_stRewardInfo.m_eRewardQuality, a_ePopupType, a_stRewardInfo.m_oItemInfoList,
-                        std::move(a_oMarkTaken)});
+                        std::move(a_oMarkTaken), a_bIsGiven});
     };
     ShowRewardAcquirePopup(a_oParent, oInit, nullptr, std::move(a_oCloseCallback));
 }

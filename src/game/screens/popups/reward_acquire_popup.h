@@ -11,7 +11,8 @@ class CCoinsAcquireFX;
 
 // Shows a reward and grants it, once: as it is, or doubled after a rewarded ad. The grant saves the reward's
 // mark with it, so the flight of coins and the close that follow only show it. Only the grant closes it, or a
-// grant that cannot be saved.
+// grant that cannot be saved. A reward that its ad has given already is only shown: its coins fly all the
+// same.
 class CRewardAcquirePopup : public CSubPopup {
 public:
     // Marks the reward as taken in the progress record.
@@ -22,6 +23,7 @@ public:
         ERewardAcquirePopupType m_ePopupType = ERewardAcquirePopupType::FREE;
         std::vector<STItemInfo> m_oItemInfoList;
         MarkTaken m_oMarkTaken;
+        bool m_bIsGiven = false;
     };
 
     void Read(engine::Fields& a_oFields) override;
@@ -41,10 +43,12 @@ private:
     void AcquireItems();
     void OnCompleteAcquireFX(CCoinsAcquireFX* a_oSender);
     void DisableAdsBtn();
+    std::int64_t NumShownCoins() const;
 
     STParams m_stParams;
     bool m_bIsWatchRewardAds = false;
     bool m_bIsAcquire = false;
+    bool m_bIsFlown = false;
 
     engine::Handle<engine::Text> m_oNumCoinsText;
     engine::Handle<engine::Image> m_oCoinsImg;
@@ -63,6 +67,6 @@ inline constexpr STPopupFactory<CRewardAcquirePopup> ShowRewardAcquirePopup{
 // Opens it for a row of the reward table.
 void OfferReward(engine::Object* a_oParent, const STRewardInfo& a_stRewardInfo,
                  ERewardAcquirePopupType a_ePopupType, CPopup::PopupCallback a_oCloseCallback,
-                 CRewardAcquirePopup::MarkTaken a_oMarkTaken = nullptr);
+                 CRewardAcquirePopup::MarkTaken a_oMarkTaken = nullptr, bool a_bIsGiven = false);
 
 }  // namespace Func

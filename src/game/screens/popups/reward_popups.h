@@ -21,6 +21,9 @@ private:
     void UpdateRewardUIsState(engine::Object* a_oRewardUIs, const STRewardInfo& a_stRewardInfo);
     void OnTouchAdsBtn();
     void ShowRewardAcquirePopup();
+    void OfferReward(const STRewardInfo& a_stRewardInfo, bool a_bIsGiven);
+    static STRewardInfo RewardInfo(bool a_bIsDoubled);
+    static void MarkTaken();
 
     bool m_bIsWatchRewardAds = false;
     // One for each day.
@@ -34,7 +37,9 @@ public:
 
 private:
     void OnTouchAdsBtn();
-    void ShowRewardAcquirePopup();
+    void ShowRewardAcquirePopup(const STRewardInfo& a_stRewardInfo, bool a_bIsGiven);
+    static STRewardInfo RewardInfo();
+    static void MarkTaken();
 };
 
 namespace Func {

@@ -9,6 +9,14 @@
 #include "game/screens/popups/reward_acquire_popup.h"
 #include "platform/assets/fields.h"
 
+namespace {
+
+STRewardInfo FreeRewardInfo() {
+    return CRewardInfoTable::Inst().GetRewardInfo(ERewardKinds::FREE_NORM_REWARD);
+}
+
+}  // namespace
+
 void CStoreContents::Read(engine::Fields& a_oFields) {
     CStoreShelf::Read(a_oFields);
     a_oFields.Read("restoreBtn", m_oRestoreBtn);
@@ -26,8 +34,10 @@ void CStoreContents::Init(const STParams& a_stParams, const STCallbackParams& a_
     UpdateUIsState();
 }
 
+// The product that was touched does not change what is offered.
 void CStoreContents::OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) {
-    Func::PayForProduct(a_stInfo, std::bind_front(OnPurchaseProduct, Page(this)),
+    Func::PayForProduct(a_stInfo, FreeRewardInfo().m_oItemInfoList,
+                        std::bind_front(OnPurchaseProduct, Page(this)),
                         engine::Bind(this, &CStoreContents::OnCloseRewardAds));
 }
 
@@ -39,15 +49,14 @@ void CStoreContents::OnTouchRestoreBtn() {
     Func::RestoreProducts(std::bind_front(OnRestoreProducts, Page(this)));
 }
 
-// The product that was touched does not change what is offered.
 void CStoreContents::OnCloseRewardAds(CAdsManager*, const STAdsRewardItemInfo& a_stRewardItemInfo,
-                                      bool a_bIsSuccess) {
+                                      bool a_bIsSuccess, bool a_bIsGiven) {
     m_stRewardAdsRewardItemInfo = a_stRewardItemInfo;
     m_bIsWatchRewardAds = a_bIsSuccess;
     if (a_bIsSuccess) {
-        Func::OfferReward(
-            CSceneManager::PopupUIs(), CRewardInfoTable::Inst().GetRewardInfo(ERewardKinds::FREE_NORM_REWARD),
-            ERewardAcquirePopupType::FREE, engine::Bind(this, &CStoreContents::OnCloseRewardAcquirePopup));
+        Func::OfferReward(CSceneManager::PopupUIs(), FreeRewardInfo(), ERewardAcquirePopupType::FREE,
+                          engine::Bind(this, &CStoreContents::OnCloseRewardAcquirePopup), nullptr,
+                          a_bIsGiven);
     }
 }
 

@@ -24,7 +24,7 @@ private:
     void OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) override;
     void OnTouchRestoreBtn();
     void OnCloseRewardAds(CAdsManager* a_oSender, const STAdsRewardItemInfo& a_stRewardItemInfo,
-                          bool a_bIsSuccess);
+                          bool a_bIsSuccess, bool a_bIsGiven);
     void OnCloseRewardAcquirePopup(CPopup* a_oSender);
     static void OnPurchaseProduct(Page a_oPage, CPurchaseManager* a_oSender, const std::string& a_oProductID,
                                   bool a_bIsSuccess);

@@ -49,15 +49,16 @@ void CStorePopup::OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) {
         Func::OnPurchaseProduct(a_oSender, a_oProductID, a_bIsSuccess, nullptr);
         oReport(a_oSender, a_oProductID, a_bIsSuccess);
     };
+    // The ad has given the product's items as it was watched, unless they could not be saved then.
     const auto oOnCloseRewardAds = [oReport = MakeReport(m_stCallbackParams.m_oAdsCallback), a_stInfo](
                                        CAdsManager* a_oSender, const STAdsRewardItemInfo& a_stReward,
-                                       bool a_bIsSuccess) {
-        for (std::size_t i = 0; a_bIsSuccess && i < a_stInfo.m_oItemInfoList.size(); ++i) {
+                                       bool a_bIsSuccess, bool a_bIsGiven) {
+        for (std::size_t i = 0; a_bIsSuccess && !a_bIsGiven && i < a_stInfo.m_oItemInfoList.size(); ++i) {
             Func::AcquireItem(a_stInfo.m_oItemInfoList[i]);
         }
         oReport(a_oSender, a_stReward, a_bIsSuccess);
     };
-    Func::PayForProduct(a_stInfo, oOnPurchaseProduct, oOnCloseRewardAds);
+    Func::PayForProduct(a_stInfo, a_stInfo.m_oItemInfoList, oOnPurchaseProduct, oOnCloseRewardAds);
 }
 
 void CStorePopup::OnTouchRestoreBtn() {

@@ -122,13 +122,14 @@ template class CStoreShelf<CSubPopup>;
 
 namespace Func {
 
-void PayForProduct(const STSaleProductInfo& a_stInfo, CPurchaseManager::PurchaseCallback a_oPurchaseCallback,
-                   CAdsManager::RewardCallback a_oAdsCallback) {
+void PayForProduct(const STSaleProductInfo& a_stInfo, const std::vector<STItemInfo>& a_oRewardItemInfoList,
+                   CPurchaseManager::PurchaseCallback a_oPurchaseCallback,
+                   PaidRewardCallback a_oAdsCallback) {
     const EPriceType ePriceType = Extension::ExKindsToType(a_stInfo.m_ePriceKinds);
     if (ePriceType == EPriceType::PURCHASE) {
         PurchaseProduct(a_stInfo.m_eSaleProductKinds, std::move(a_oPurchaseCallback));
     } else if (ePriceType == EPriceType::ADS) {
-        ShowRewardAds(std::move(a_oAdsCallback));
+        ShowRewardAds(a_oRewardItemInfoList, std::move(a_oAdsCallback));
     }
 }
 

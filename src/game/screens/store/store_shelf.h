@@ -8,6 +8,7 @@
 #include "framework/services/ads_manager.h"
 #include "framework/services/purchase_manager.h"
 #include "game/core/records/tables/sale_product_info_table.h"
+#include "game/screens/helpers/ads_flows.h"
 #include "game/screens/helpers/sub_popups.h"
 
 struct STStoreParams {
@@ -63,9 +64,10 @@ extern template class CStoreShelf<CSubPopup>;
 
 namespace Func {
 
-// Starts what the product's price asks for. One that is priced in coins cannot be had here.
-void PayForProduct(const STSaleProductInfo& a_stInfo, CPurchaseManager::PurchaseCallback a_oPurchaseCallback,
-                   CAdsManager::RewardCallback a_oAdsCallback);
+// Starts what the product's price asks for: a purchase, or an ad that pays for `a_oRewardItemInfoList`. One
+// that is priced in coins cannot be had here.
+void PayForProduct(const STSaleProductInfo& a_stInfo, const std::vector<STItemInfo>& a_oRewardItemInfoList,
+                   CPurchaseManager::PurchaseCallback a_oPurchaseCallback, PaidRewardCallback a_oAdsCallback);
 
 // At the end of the frame, whatever has become of the caller by then.
 void CallAtFrameEnd(const std::function<void()>& a_oCallback);

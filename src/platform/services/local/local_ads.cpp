@@ -19,9 +19,11 @@ constexpr float kWatchSeconds = 3;
 constexpr double kReloadSeconds = 5;
 constexpr float kBaseDpi = 160;
 
-// Counts a rewarded ad's seconds down on its sheet.
+// Counts a rewarded ad's seconds down on its sheet, and tells once when they are over.
 class Countdown final : public Component {
 public:
+    explicit Countdown(std::function<void()> on_over) : on_over_(std::move(on_over)) {}
+
     void OnCreate() override {
         text_ = RequirePart<Text>(*GetObject(), "CountdownText");
         bar_ = RequirePart<Image>(*GetObject(), "CountdownBar");
@@ -35,6 +37,9 @@ private:
         if (!IsOver()) {
             left_ -= clock::Delta(TimeBase::kReal);
             Show();
+            if (IsOver()) {
+                on_over_();
+            }
         }
     }
 
@@ -44,6 +49,7 @@ private:
         bar_->SetFillAmount(IsOver() ? 1 : static_cast<float>(1 - left_ / kWatchSeconds));
     }
 
+    std::function<void()> on_over_;
     Handle<Text> text_;
     Handle<Image> bar_;
     double left_ = kWatchSeconds;
@@ -98,11 +104,13 @@ public:
         }
         RunInBackground(0, [this] { listener_->OnRewardedAvailabilityChanged(false); });
         if (!Works()) {
-            CloseRewarded(false);
-        } else if (Object* sheet = Sheet::Open({"RewardedAdSheet", "", "CloseBtn"}, [this](bool) {
-                       CloseRewarded(countdown_ && countdown_->IsOver());
-                   })) {
-            countdown_ = sheet->Add<Countdown>();
+            CloseRewarded();
+        } else if (Object* sheet =
+                       Sheet::Open({"RewardedAdSheet", "", "CloseBtn"}, [this](bool) { CloseRewarded(); })) {
+            // As a network does, the reward is told as the ad ends, while its sheet is still up.
+            sheet->Add(std::make_unique<Countdown>([this] {
+                Later(Service::kAds, [this] { listener_->OnRewarded(AdReward{"Reward", 1}); });
+            }));
         }
     }
 
@@ -141,13 +149,8 @@ private:
         });
     }
 
-    void CloseRewarded(bool watched) {
-        Later(Service::kAds, [this, watched] {
-            if (watched) {
-                listener_->OnRewarded(AdReward{"Reward", 1});
-            }
-            listener_->OnRewardedClosed();
-        });
+    void CloseRewarded() {
+        Later(Service::kAds, [this] { listener_->OnRewardedClosed(); });
         LoadRewarded();
     }
 
@@ -159,7 +162,6 @@ private:
     Int2 banner_size_{0, 0};
     BannerPosition banner_position_ = BannerPosition::kBottom;
     Handle<Object> banner_;
-    Handle<Countdown> countdown_;
 };
 
 }  // namespace

@@ -55,17 +55,30 @@ TEST_F(PopupsTest, WithoutItsFlightOfCoinsTheRewardIsGivenAndClosesAllTheSame) {
                 testing::ElementsAre(testing::HasSubstr("Prefabs/Global/FX/G_CoinsAcquireFX.json")));
 }
 
-// The reward stays to be taken, and its popup makes way.
+// The ad's end grants the reward. When that cannot be saved, the tap on Acquire tries again; when that cannot
+// either, the reward stays to be taken, and its popup makes way.
 TEST_F(PopupsTest, ARewardWhoseGrantCannotBeSavedIsNotGiven) {
-    WatchTheFreeRewardsAd();
-    engine::SetDisk(std::make_unique<test::FaultyDisk>(
-        [](std::string_view operation) { return operation == "write"; }, ENOSPC));
-    Press("RewardAcquirePopup/AcquireBtn");
-    engine::SetDisk(nullptr);
-    EXPECT_EQ(Wallet().NumCoins(), 0);
-    EXPECT_TRUE(CGameInfoStorage::Inst().IsEnableGetFreeReward());
-    EXPECT_FALSE(Find("RewardAcquirePopup"));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+    Open(Func::ShowFreeRewardPopup);
+    for (const bool is_disk_back_for_the_tap : {false, true}) {
+        SCOPED_TRACE(is_disk_back_for_the_tap);
+        Press("FreeRewardPopup/AdsBtn");
+        engine::SetDisk(std::make_unique<test::FaultyDisk>(
+            [](std::string_view operation) { return operation == "write"; }, ENOSPC));
+        RunFor(3.5);
+        EXPECT_EQ(Wallet().NumCoins(), 0);
+        Press("AdSheet/CloseBtn");
+        RunFor(1);
+        if (is_disk_back_for_the_tap) {
+            engine::SetDisk(nullptr);
+        }
+        Press("RewardAcquirePopup/AcquireBtn");
+        engine::SetDisk(nullptr);
+        EXPECT_EQ(Wallet().NumCoins(), is_disk_back_for_the_tap ? 25 : 0);
+        EXPECT_EQ(CGameInfoStorage::Inst().IsEnableGetFreeReward(), !is_disk_back_for_the_tap);
+        RunFor(2);
+        EXPECT_FALSE(Find("RewardAcquirePopup"));
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("cannot be saved")));
+    }
 }
 
 TEST_F(PopupsTest, TheCoinBankSellsItsOwnProduct) {
