@@ -37,7 +37,8 @@ void Warn(const std::string& path, const char* action) {
                     std::strerror(errno)));
 }
 
-// Only a folder that cannot be written is left unguarded: nothing saved here could be lost there.
+// A folder that this process cannot write in is left unguarded: it saves nothing there that another copy
+// could spoil.
 void CannotHold(const std::string& folder, const std::string& path, const char* action) {
     const int error = errno;
     if (CurrentDisk().AccessToWrite(folder) < 0) {
