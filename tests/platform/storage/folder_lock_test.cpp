@@ -13,6 +13,7 @@
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/storage/disk.h"
+#include "support/faulty_disk.h"
 #include "support/paths.h"
 
 namespace {
@@ -43,26 +44,6 @@ struct NetworkDisk final : engine::Disk {
             return -1;
         }
         return Disk::Lock(file);
-    }
-};
-
-// Cannot lock at all, and may let no one write in the folder either.
-struct RefusingDisk final : engine::Disk {
-    int error;
-    bool is_writable;
-
-    RefusingDisk(int error, bool is_writable) : error(error), is_writable(is_writable) {}
-
-    int Lock(int) override {
-        errno = error;
-        return -1;
-    }
-    int AccessToWrite(const std::string& path) override {
-        if (is_writable) {
-            return Disk::AccessToWrite(path);
-        }
-        errno = EROFS;
-        return -1;
     }
 };
 
@@ -102,7 +83,11 @@ TEST_F(FolderLock, ALockThatCannotBeHeldStopsTheStartWhereTheFolderCanBeWritten)
         SCOPED_TRACE(std::strerror(each.error) +
                      std::string(each.is_writable ? ", writable" : ", read-only"));
         warnings_.clear();
-        engine::SetDisk(std::make_unique<RefusingDisk>(each.error, each.is_writable));
+        engine::SetDisk(std::make_unique<test::FaultyDisk>(
+            [&](std::string_view operation) {
+                return operation == "lock" || (operation == "write access" && !each.is_writable);
+            },
+            each.error));
         const auto hold = [&] { engine::HoldFolder(folder_); };
         if (each.is_writable) {
             EXPECT_THAT(hold,
