@@ -254,6 +254,11 @@ TEST_F(FilesTogether, EachStepWaitsForTheFlushThatItReliesOn) {
         EXPECT_EQ(is_done, failed >= before_moves);
         EXPECT_EQ(OnDisk(), is_done ? kNew : kOld);
         EXPECT_EQ(engine::FileExists(journal), failed == order.size() - 1);
+        // A start whose flush fails too reads the new files, and leaves the journal to the next one.
+        EXPECT_TRUE(Attempt([&] { engine::FinishWritesTogether(folder_); },
+                            [](std::string_view operation) { return operation == "sync"; }));
+        EXPECT_EQ(OnDisk(), is_done ? kNew : kOld);
+        EXPECT_EQ(engine::FileExists(journal), failed == order.size() - 1);
         engine::FinishWritesTogether(folder_);
         EXPECT_EQ(OnDisk(), is_done ? kNew : kOld);
         EXPECT_THAT(Litter(), testing::IsEmpty());
