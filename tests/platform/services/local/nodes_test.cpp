@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "platform/base/error.h"
 #include "platform/host/device.h"
 #include "support/paths.h"
 
@@ -95,6 +96,18 @@ TEST_F(Nodes, AHeldWriteLandsInOneTransactionWithTheWriteThatLetsItLand) {
         write(app_);
         EXPECT_EQ(History(), (std::vector<Row>{{"held"}, {"mine"}, {"later"}}));
     }
+}
+
+// A write that fails after the held ones were taken out, as in a process that dies there, lands none of them.
+TEST_F(Nodes, AHeldWriteStaysHeldUntilTheWriteThatLetsItLandDoes) {
+    app_.Run(
+        "CREATE TRIGGER refuse BEFORE INSERT ON nodes WHEN NEW.json = 'refused' BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    local::HoldWrite(app_, "Node", "player", "held", std::nullopt);
+    EXPECT_THROW(local::ReplaceNode(app_, "Node", "player", "refused"), engine::Error);
+    EXPECT_THAT(History(), testing::IsEmpty());
+    local::ReplaceNode(app_, "Node", "player", "mine");
+    EXPECT_EQ(History(), (std::vector<Row>{{"held"}, {"mine"}}));
 }
 
 }  // namespace
