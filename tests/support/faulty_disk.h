@@ -44,10 +44,14 @@ public:
     // The descriptor is gone even when closing fails.
     int Close(int file) override { return Disk::Close(file) < 0 || Fault("close") ? -1 : 0; }
     int Access(const std::string& path) override { return Fault("access") ? -1 : Disk::Access(path); }
+    int AccessToWrite(const std::string& path) override {
+        return Fault("write access") ? -1 : Disk::AccessToWrite(path);
+    }
     int Rename(const std::string& from, const std::string& to) override {
         return Fault("rename") ? -1 : Disk::Rename(from, to);
     }
     int Unlink(const std::string& path) override { return Fault("unlink") ? -1 : Disk::Unlink(path); }
+    int Lock(int file) override { return Fault("lock") ? -1 : Disk::Lock(file); }
     int ListFiles(const std::string& folder, std::vector<std::string>& paths) override {
         return Fault("list") ? -1 : Disk::ListFiles(folder, paths);
     }

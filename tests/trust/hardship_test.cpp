@@ -451,6 +451,35 @@ TEST_F(Hardship, ASecondCopyOnTheDataFolderDoesNotStartAndLeavesTheFirstOnesFile
     }
 }
 
+// A lock that cannot be held on a folder that can be written would let a second copy in unseen, so the start
+// names the lock file and ends in failure before it writes anything.
+TEST_F(Hardship, ALockFileThatCannotBeHeldStopsTheStartBeforeItWritesAnything) {
+    const fs::path saves = folder_.Path() / kSavesFolder;
+    folder_.Write(std::string(kSavesFolder) + "UserInfo.bytes.pending", "under way");
+    fs::create_directory(saves / "InUse.lock");
+    const std::map<std::string, std::size_t> files = FilesIn(folder_.Path());
+
+    const auto [error, status] = RunDriverProgram(options_);
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_THAT(error, HasSubstr((saves / "InUse.lock").string() + ": cannot open it"));
+    EXPECT_TRUE(EndsWell(StartChild([&] {
+        setenv("SDL_VIDEODRIVER", "dummy", true);
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        SDL_Event tap{
+            .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+        const engine::ListenerId listener =
+            engine::LogEvent().Add([&](const std::string& message, const std::string&, engine::LogType type) {
+                if (type == engine::LogType::kException) {
+                    EXPECT_THAT(message, HasSubstr("InUse.lock: cannot open it"));
+                    SDL_PushEvent(&tap);
+                }
+            });
+        EXPECT_TRUE(RunOnDesktop() == engine::Ending::kCannotGoOn);
+        engine::LogEvent().Remove(listener);
+    })));
+    EXPECT_EQ(FilesIn(folder_.Path()), files);
+}
+
 // However its note is closed, a start that cannot go on ends in failure, so that a script can tell it from
 // the player's own quit.
 TEST_F(Hardship, AStartThatCannotGoOnEndsInFailureOnceItsNoteIsClosed) {

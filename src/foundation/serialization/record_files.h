@@ -57,8 +57,8 @@ bool TrySave(TWrite a_oWrite) {
     }
 }
 
-// A change of several records whose files could not all take their place is finished first: else the next
-// start would put its older file over this one.
+// A change of several records that could not be ended, its files not all in place or not yet on the disk, is
+// finished first: else the next start would put its older file over this one.
 template <class T>
 bool TryWriteMsgPackObj(const std::string& a_oFilePath, T& a_tObj) {
     return TrySave([&] {

@@ -6,6 +6,7 @@
 #include "platform/host/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
+#include "platform/storage/folder_lock.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,22 @@ namespace {
 constexpr float kWidth = 720;
 constexpr float kMargin = 48;
 constexpr Color kPanelColor{0.20f, 0.07f, 0.10f, 0.97f};
+
+// A second copy of the game is an everyday case, not a fault. The game's own texts are not loaded yet, so it
+// is told in the system's language.
+std::string HeadingNow() {
+    if (!IsFolderHeldElsewhere()) {
+        return "Something went wrong";
+    }
+    switch (device::SystemLanguage()) {
+        case Language::kKorean:
+            return "게임이 이미 실행 중입니다";
+        case Language::kThai:
+            return "เกมเปิดอยู่แล้ว";
+        default:
+            return "The game is already open";
+    }
+}
 
 }  // namespace
 
@@ -34,6 +51,7 @@ void ErrorNotice::OnLog(const std::string& message, LogType type) {
     const bool is_exception = type == LogType::kException;
     if (type != LogType::kWarning && (message_.empty() || (is_exception && !is_exception_))) {
         SetVisible(message_, message);
+        heading_ = HeadingNow();
         is_exception_ = is_exception;
     }
 }
@@ -51,7 +69,7 @@ void ErrorNotice::Draw(DrawList& list) {
     if (message_.empty()) {
         return;
     }
-    const std::string text = "<size=40>Something went wrong</size>\n\n" + message_ + "\n\n<color=#e0b0b8>" +
+    const std::string text = "<size=40>" + heading_ + "</size>\n\n" + message_ + "\n\n<color=#e0b0b8>" +
                              (IsFatal() ? "The game cannot go on. Tap to quit." : "Tap to close this note.") +
                              "</color>";
     if (text != laid_out_) {

@@ -26,6 +26,8 @@ public:
 
     // The first error since the last was dismissed, or empty. An exception goes before a plain error.
     const std::string& Message() const { return message_; }
+    // What is the matter, above it.
+    const std::string& Heading() const { return heading_; }
     // Quits when an exception has left the game unplayable.
     void Dismiss();
     // Whether that is how the game ended: it could not go on.
@@ -41,6 +43,7 @@ private:
     std::function<bool()> is_playable_;
     ListenerId listener_;
     std::string message_;
+    std::string heading_;
     bool is_exception_ = false;
     bool has_stopped_ = false;
     // An error that comes every frame is told once.

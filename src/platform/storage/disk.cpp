@@ -48,6 +48,10 @@ int Disk::Access(const std::string& path) {
     return ::access(path.c_str(), F_OK);
 }
 
+int Disk::AccessToWrite(const std::string& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
+}
+
 int Disk::Rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str());
 }

@@ -21,6 +21,8 @@ public:
     virtual int Sync(int file);
     virtual int Close(int file);
     virtual int Access(const std::string& path);
+    // Whether this process may write there: access's, with W_OK and the effective user.
+    virtual int AccessToWrite(const std::string& path);
     virtual int Rename(const std::string& from, const std::string& to);
     virtual int Unlink(const std::string& path);
     // An exclusive lock of the open file, refused at once when another open of it holds one: flock's.

@@ -79,7 +79,7 @@ std::vector<std::string> ReadJournal(const std::string& journal) {
 }
 
 // A file that is no longer waiting has taken its place already.
-void MoveIntoPlace(const std::string& journal, const std::vector<std::string>& paths) {
+void MoveIntoPlace(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (FileExists(PendingPath(path))) {
             if (CurrentDisk().Rename(PendingPath(path), path) < 0) {
@@ -87,15 +87,34 @@ void MoveIntoPlace(const std::string& journal, const std::vector<std::string>& p
             }
         }
     }
-    SyncFolderOf(journal);
+}
+
+// Only once the moves are on the disk: until then a power cut could bring a draft back, and the journal must
+// be there to put it in place again. When it cannot go, it stays for the next change or start to end.
+void EndChange(const std::string& journal) {
+    RequireFolderSynced(journal);
     RemoveFile(journal);
 }
 
-// The folder is flushed once they are all there.
+void FinishChange(const std::string& journal) {
+    MoveIntoPlace(ReadJournal(journal));
+    EndChange(journal);
+}
+
+// The drafts' folder is flushed once they are all there.
 void WritePending(const FileContent& file) {
     FileWriter writer(PendingPath(file.path));
     writer.Write(file.bytes);
     writer.CommitWithoutFolder();
+}
+
+// Once it is on the disk, the change is decided. No draft moves before that: a power cut could keep the moves
+// and lose the journal, and then the next start would take the drafts that were left for litter.
+void WriteJournal(const std::string& journal, const std::vector<FileContent>& files) {
+    FileWriter writer(journal);
+    writer.Write(JournalOf(files));
+    writer.CommitWithoutFolder();
+    RequireFolderSynced(journal);
 }
 
 std::vector<std::string> PathsOf(const std::vector<FileContent>& files) {
@@ -119,7 +138,7 @@ void WriteFilesTogether(const std::vector<FileContent>& files) {
     const std::vector<std::string> paths = PathsOf(files);
     const std::string journal = JournalIn(FolderOf(paths.front()));
     if (FileExists(journal)) {
-        MoveIntoPlace(journal, ReadJournal(journal));
+        FinishChange(journal);
     }
     try {
         for (const FileContent& file : files) {
@@ -127,15 +146,18 @@ void WriteFilesTogether(const std::vector<FileContent>& files) {
         }
         // A journal that outlasted a power cut which its files did not would leave the old ones in place.
         RequireFolderSynced(paths.front());
-        WriteFile(journal, JournalOf(files));
+        WriteJournal(journal, files);
     } catch (...) {
+        // The journal first: while it is there, its drafts would take their files' places.
+        CurrentDisk().Unlink(journal);
         for (const std::string& path : paths) {
             CurrentDisk().Unlink(PendingPath(path));
         }
         throw;
     }
     try {
-        MoveIntoPlace(journal, paths);
+        MoveIntoPlace(paths);
+        EndChange(journal);
     } catch (const Error& error) {
         Log(LogType::kWarning, error.what());
     }
@@ -143,14 +165,20 @@ void WriteFilesTogether(const std::vector<FileContent>& files) {
 
 void FinishChangeBeside(const std::string& path) {
     if (const std::string journal = JournalIn(FolderOf(path)); FileExists(journal)) {
-        MoveIntoPlace(journal, ReadJournal(journal));
+        FinishChange(journal);
     }
 }
 
 void FinishWritesTogether(const std::string& folder) {
     const std::string journal = JournalIn(folder);
     if (FileExists(journal)) {
-        MoveIntoPlace(journal, ReadJournal(journal));
+        MoveIntoPlace(ReadJournal(journal));
+        // Every file is in place, so the game can read them; the next change or save ends it.
+        try {
+            EndChange(journal);
+        } catch (const Error& error) {
+            Log(LogType::kWarning, error.what());
+        }
     }
     // What a change left before its journal was in place never takes a file's place: the next change of
     // the file writes it anew. So it goes as far as it can.

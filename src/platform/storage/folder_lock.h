@@ -8,8 +8,12 @@ namespace engine {
 
 // Keeps every other process off the folder, which is made when missing, until the end of the run, or of the
 // process: the system lets go of it when the process dies, however it dies. Throws an Error that names the
-// folder when another process holds it. Where the folder or its lock cannot be made, no save can be made
-// either, so it goes on with a warning.
+// folder when another process holds it, and one that names the lock file and the reason when the folder can
+// be written but the lock cannot be held, for then nothing would keep a second copy off it. A folder that
+// cannot be made or written holds no save of this process either, so then it goes on with a warning.
 void HoldFolder(const std::string& folder);
+
+// Whether this run was refused a folder because another process holds it.
+bool IsFolderHeldElsewhere();
 
 }  // namespace engine

@@ -214,21 +214,25 @@ TEST_F(FilesTogether, ADamagedJournalIsNamedAndLeftWithWhatItNames) {
     }
 }
 
-// The drafts' folder is on the disk before the journal takes its place, else a power cut could keep the
-// journal and lose a draft's name, so that its file stayed old while the others turned new. Until the
-// journal is in place, a flush that fails fails the change, as a failed save does; after it, it is a warning.
-TEST_F(FilesTogether, TheDraftsAreOnTheDiskBeforeTheJournalIs) {
+// Each step waits for the flush that it relies on. The drafts' folder is on the disk before the journal takes
+// its place, else a power cut could keep the journal and lose a draft's name, so that its file stayed old
+// while the others turned new. The journal is on the disk before a draft moves, else a power cut could keep
+// some moves and lose the journal, and the next start would clear the other drafts away. Up to then a flush
+// that fails fails the change, as a failed save does. The journal goes only after the moves are on the disk:
+// when that flush fails, it stays, and the next start ends the change.
+TEST_F(FilesTogether, EachStepWaitsForTheFlushThatItReliesOn) {
     const std::string draft = fmt::format(".{}.tmp", getpid());
     const std::string folder = folder_ + "/";
+    const std::string journal = PathOf("Change.journal");
     const std::vector<std::string> order = {PathOf("A.pending") + draft,
                                             PathOf("B.pending") + draft,
                                             PathOf("C.pending") + draft,
                                             folder,
-                                            PathOf("Change.journal") + draft,
+                                            journal + draft,
                                             folder,
                                             folder};
-    // The flushes up to that of the journal's draft.
-    const std::size_t before_journal = 5;
+    // The flushes up to that of the journal's folder.
+    const std::size_t before_moves = 6;
     for (std::size_t failed = 0; failed <= order.size(); ++failed) {
         SCOPED_TRACE(failed);
         Lay(kOld);
@@ -244,10 +248,18 @@ TEST_F(FilesTogether, TheDraftsAreOnTheDiskBeforeTheJournalIs) {
             EXPECT_THAT(error.what(), HasSubstr(folder_));
             is_done = false;
         }
-        const std::size_t count = failed < before_journal ? failed + 1 : order.size();
+        const std::size_t count = failed < before_moves ? failed + 1 : order.size();
         EXPECT_EQ(seen.Synced(), std::vector(order.begin(), order.begin() + count));
         engine::SetDisk(nullptr);
-        EXPECT_EQ(is_done, failed >= before_journal);
+        EXPECT_EQ(is_done, failed >= before_moves);
+        EXPECT_EQ(OnDisk(), is_done ? kNew : kOld);
+        EXPECT_EQ(engine::FileExists(journal), failed == order.size() - 1);
+        // A start whose flush fails too reads the new files, and leaves the journal to the next one.
+        EXPECT_TRUE(Attempt([&] { engine::FinishWritesTogether(folder_); },
+                            [](std::string_view operation) { return operation == "sync"; }));
+        EXPECT_EQ(OnDisk(), is_done ? kNew : kOld);
+        EXPECT_EQ(engine::FileExists(journal), failed == order.size() - 1);
+        engine::FinishWritesTogether(folder_);
         EXPECT_EQ(OnDisk(), is_done ? kNew : kOld);
         EXPECT_THAT(Litter(), testing::IsEmpty());
     }

@@ -75,6 +75,22 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     return rows;
 }
 
+void Database::InOneTransaction(const std::function<void()>& steps) {
+    const std::lock_guard lock(mutex_);
+    // Takes the write lock at once, so that no other writer's statement can come before the first of these.
+    Run("BEGIN IMMEDIATE");
+    try {
+        steps();
+        Run("COMMIT");
+    } catch (...) {
+        // A connection that failed was closed, and that took the transaction back already.
+        if (connection_) {
+            sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+}
+
 void Database::Open() {
     MakeFolders(folder_);
     if (sqlite3_open(path_.c_str(), &connection_) != SQLITE_OK ||

@@ -1,6 +1,7 @@
 // The stand-in services' records: what their servers would keep, as one SQLite file in the services' folder.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <string>
@@ -25,13 +26,18 @@ public:
     // that names the file, and tries afresh the next time.
     std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {});
 
+    // Runs the statements that `steps` runs as one transaction, which no write of another thread or process
+    // comes between. What they throw takes them all back.
+    void InOneTransaction(const std::function<void()>& steps);
+
 private:
     void Open();
     [[noreturn]] void Fail();
 
     const std::string folder_;
     const std::string path_;
-    std::mutex mutex_;
+    // A transaction holds it across its statements.
+    std::recursive_mutex mutex_;
     sqlite3* connection_ = nullptr;
 };
 

@@ -25,7 +25,8 @@ bool ReplaceIf(Database& database, const std::string& node, const std::string& u
                 .empty();
 }
 
-// Each held write is taken out in one statement, so that two processes cannot both land it.
+// Each held write is taken out in one statement, so that two processes cannot both land it. The caller lands
+// them in the transaction of its own write, so that no other write comes between.
 void LandHeldWrites(Database& database, const std::string& node, const std::string& user) {
     auto held = database.Run(
         "DELETE FROM held_writes WHERE node = ? AND user = ? RETURNING id, json, expected, conditional",
@@ -45,21 +46,30 @@ void LandHeldWrites(Database& database, const std::string& node, const std::stri
 
 void ReplaceNode(Database& database, const std::string& node, const std::string& user,
                  const std::string& json) {
-    LandHeldWrites(database, node, user);
-    Replace(database, node, user, json);
+    database.InOneTransaction([&] {
+        LandHeldWrites(database, node, user);
+        Replace(database, node, user, json);
+    });
 }
 
 bool ReplaceNodeIf(Database& database, const std::string& node, const std::string& user,
                    const std::string& expected, const std::string& json) {
-    LandHeldWrites(database, node, user);
-    return ReplaceIf(database, node, user, expected, json);
+    bool is_replaced = false;
+    database.InOneTransaction([&] {
+        LandHeldWrites(database, node, user);
+        is_replaced = ReplaceIf(database, node, user, expected, json);
+    });
+    return is_replaced;
 }
 
 void HoldWrite(Database& database, const std::string& node, const std::string& user, const std::string& json,
                const std::optional<std::string>& expected) {
-    LandHeldWrites(database, node, user);
-    database.Run("INSERT INTO held_writes (node, user, json, expected, conditional) VALUES (?, ?, ?, ?, ?)",
-                 {node, user, json, expected.value_or(""), expected ? "1" : "0"});
+    database.InOneTransaction([&] {
+        LandHeldWrites(database, node, user);
+        database.Run(
+            "INSERT INTO held_writes (node, user, json, expected, conditional) VALUES (?, ?, ?, ?, ?)",
+            {node, user, json, expected.value_or(""), expected ? "1" : "0"});
+    });
 }
 
 }  // namespace engine::local

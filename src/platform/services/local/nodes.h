@@ -9,7 +9,8 @@
 
 namespace engine::local {
 
-// Each of these first lands the writes held for the node, oldest first.
+// Each of these first lands the writes held for the node, oldest first, in one transaction with its own
+// write: no write of another process comes between them.
 
 // Replaces the node's text.
 void ReplaceNode(Database& database, const std::string& node, const std::string& user,
