@@ -391,11 +391,20 @@ TEST_F(Hardship, NoDisplayIsAClearError) {
                 testing::ThrowsMessage<engine::Error>(HasSubstr("there is no display")));
 }
 
+// The sound system's own search for a device, which fails on a configuration that names none, as on a
+// machine without a sound card, prints nothing: the game's one line says it.
 TEST_F(Hardship, WithoutASoundDeviceTheGameIsSilent) {
     setenv("SDL_VIDEODRIVER", "dummy", true);
-    setenv("SDL_AUDIODRIVER", "none", true);
-    RunOnDesktop();
-    EXPECT_THAT(complaints_, testing::ElementsAre(HasSubstr("there is no sound device")));
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("ALSA_CONFIG_PATH", folder_.Write("asound.conf", "").c_str(), true);
+    const fs::path output = folder_.Path() / "output.txt";
+    EXPECT_TRUE(EndsWell(StartChild([&] {
+        std::fflush(nullptr);
+        dup2(open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        RunOnDesktop();
+        EXPECT_THAT(complaints_, testing::ElementsAre(HasSubstr("there is no sound device")));
+    })));
+    EXPECT_EQ(engine::ReadFile(output), "warning: there is no sound device, so the game is silent\n");
 }
 
 // A second copy of the game on the data folder does not start, in a window or without one, and leaves the
