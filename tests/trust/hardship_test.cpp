@@ -217,11 +217,26 @@ TEST_F(Hardship, AFullDiskKeepsTheOldSaveAndFailsAPurchaseUntilThereIsRoom) {
 }
 
 // A damaged record of a change to several saves, too, which names the files that the change may replace.
+// The other saves stay as they were, but for the app's own record, which has counted the launch by the time
+// that the game's saves are read, and the log.
 TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
+    ASSERT_TRUE(EndsWell(StartChild([&] {
+        drive::Driver driver(options_);
+        driver.Do("until 02.TitleScene");
+        driver.Do("set coins 5");
+    })));
+    const fs::path saves = folder_.Path() / kSavesFolder;
+    const auto kept = [&] {
+        std::map<std::string, std::size_t> files = FilesIn(saves);
+        files.erase(saves / "CommonAppInfo.bytes");
+        files.erase(saves / "Log.txt");
+        return files;
+    };
     for (const char* name : {"GameInfo.bytes", "Change.journal"}) {
         const std::string save = folder_.Write(std::string(kSavesFolder) + name, "damaged!");
+        const std::map<std::string, std::size_t> before = kept();
         LaunchToTheNote(save);
-        EXPECT_EQ(engine::ReadFile(save), "damaged!");
+        EXPECT_EQ(kept(), before) << name;
         engine::RemoveFile(save);
     }
 }
