@@ -23,11 +23,18 @@ install_missing_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# JOBS=N caps how many jobs a build or a test run has at once. Without it, a build takes CMake's
+# CMAKE_BUILD_PARALLEL_LEVEL, or else as many as Ninja likes, and the tests one job a core.
+if [[ -n ${JOBS-} && ! $JOBS =~ ^[1-9][0-9]*$ ]]; then
+    echo "JOBS must be a whole number above 0, not '$JOBS'" >&2
+    exit 2
+fi
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
     install_missing_packages
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset"
-    cmake --build "$root/build/$preset" ${1:+--target "$@"}
+    cmake --build "$root/build/$preset" ${JOBS:+--parallel "$JOBS"} ${1:+--target "$@"}
 }

@@ -7,7 +7,10 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <variant>
+#include <vector>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -23,6 +26,9 @@
 #include "platform/base/utf8.h"
 #include "platform/host/desktop_host.h"
 #include "platform/host/error_notice.h"
+#include "platform/host/screen.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/text_layout.h"
 #include "platform/storage/disk.h"
 #include "platform/storage/files.h"
 #include "trust/player.h"
@@ -74,6 +80,28 @@ std::map<std::string, std::size_t> FilesIn(const fs::path& folder) {
     return files;
 }
 
+// What the window draws now, under the note and with it: each text whole, and "a picture" or "a box" for each
+// image.
+std::vector<std::string> Drawn(engine::ErrorNotice& notice) {
+    engine::DrawList list;
+    engine::CollectScreen(list);
+    notice.Draw(list);
+    std::vector<std::string> drawn;
+    for (const engine::DrawList::Item* item : list.Sorted()) {
+        if (const auto* text = std::get_if<engine::DrawList::TextShape>(&item->shape)) {
+            std::string& whole = drawn.emplace_back();
+            for (const engine::TextLayout::Run& run : text->text->Runs()) {
+                whole += run.text;
+            }
+        } else if (const auto* image = std::get_if<engine::DrawList::SpriteShape>(&item->shape)) {
+            drawn.emplace_back(image->sprite ? "a picture" : "a box");
+        } else {
+            drawn.emplace_back("a line");
+        }
+    }
+    return drawn;
+}
+
 struct FullDisk final : engine::Disk {
     std::ptrdiff_t Write(int, const char*, std::size_t) override {
         errno = ENOSPC;
@@ -107,12 +135,14 @@ protected:
         }
     }
 
-    // The boot stops at a note that names `name`, as every error does, and closing it quits.
+    // The boot stops at a note that names `name`, as every error does, and closing it quits. The note stands
+    // alone, on its own box: nothing of the loading screen shows through.
     void LaunchToTheNote(const std::string& name) {
         engine::ErrorNotice notice(app::IsPlayable);
         drive::Driver driver(options_);
         driver.Do("wait 10");
         EXPECT_THAT(notice.Message(), HasSubstr(name));
+        EXPECT_THAT(Drawn(notice), testing::ElementsAre("a box", HasSubstr("Something went wrong")));
         notice.Dismiss();
         driver.Do("expect app quit");
         EXPECT_THAT(driver.Errors(), Each(HasSubstr(name)));
@@ -187,11 +217,26 @@ TEST_F(Hardship, AFullDiskKeepsTheOldSaveAndFailsAPurchaseUntilThereIsRoom) {
 }
 
 // A damaged record of a change to several saves, too, which names the files that the change may replace.
+// The other saves stay as they were, but for the app's own record, which has counted the launch by the time
+// that the game's saves are read, and the log.
 TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
+    ASSERT_TRUE(EndsWell(StartChild([&] {
+        drive::Driver driver(options_);
+        driver.Do("until 02.TitleScene");
+        driver.Do("set coins 5");
+    })));
+    const fs::path saves = folder_.Path() / kSavesFolder;
+    const auto kept = [&] {
+        std::map<std::string, std::size_t> files = FilesIn(saves);
+        files.erase(saves / "CommonAppInfo.bytes");
+        files.erase(saves / "Log.txt");
+        return files;
+    };
     for (const char* name : {"GameInfo.bytes", "Change.journal"}) {
         const std::string save = folder_.Write(std::string(kSavesFolder) + name, "damaged!");
+        const std::map<std::string, std::size_t> before = kept();
         LaunchToTheNote(save);
-        EXPECT_EQ(engine::ReadFile(save), "damaged!");
+        EXPECT_EQ(kept(), before) << name;
         engine::RemoveFile(save);
     }
 }
@@ -281,6 +326,8 @@ TEST_F(Hardship, ANoteAboutWhatTheGameDoesWithoutClosesOverTheConsent) {
             driver.Do("until AgreePopup");
             driver.Host().Collect();
             EXPECT_THAT(notice.Message(), HasSubstr(file));
+            // The consent shows under it.
+            EXPECT_THAT(Drawn(notice), testing::SizeIs(testing::Gt(2)));
             notice.Dismiss();
             driver.Do("expect app running");
             driver.Do("press ServicesUIs/AgreeBtn");
@@ -391,11 +438,20 @@ TEST_F(Hardship, NoDisplayIsAClearError) {
                 testing::ThrowsMessage<engine::Error>(HasSubstr("there is no display")));
 }
 
+// The sound system's own search for a device, which fails on a configuration that names none, as on a
+// machine without a sound card, prints nothing: the game's one line says it.
 TEST_F(Hardship, WithoutASoundDeviceTheGameIsSilent) {
     setenv("SDL_VIDEODRIVER", "dummy", true);
-    setenv("SDL_AUDIODRIVER", "none", true);
-    RunOnDesktop();
-    EXPECT_THAT(complaints_, testing::ElementsAre(HasSubstr("there is no sound device")));
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("ALSA_CONFIG_PATH", folder_.Write("asound.conf", "").c_str(), true);
+    const fs::path output = folder_.Path() / "output.txt";
+    EXPECT_TRUE(EndsWell(StartChild([&] {
+        std::fflush(nullptr);
+        dup2(open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        RunOnDesktop();
+        EXPECT_THAT(complaints_, testing::ElementsAre(HasSubstr("there is no sound device")));
+    })));
+    EXPECT_EQ(engine::ReadFile(output), "warning: there is no sound device, so the game is silent\n");
 }
 
 // A second copy of the game on the data folder does not start, in a window or without one, and leaves the

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/audio/audio_source.h"
 #include "platform/base/lasting.h"
@@ -79,9 +80,24 @@ void Hold(int channel, bool held) {
     }
 }
 
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+// Linux's sound library prints each step of a search for a device that fails on standard error, eight lines
+// or more where the game says one. It is told to say nothing before the mixer loads it, so that the game
+// alone tells whether there is a device.
+void QuietSoundLibrary() {
+    static void* const library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    using SetHandler = int (*)(decltype(&SayNothing));
+    if (const auto set_handler =
+            library ? reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")) : nullptr) {
+        set_handler(SayNothing);
+    }
+}
+
 }  // namespace
 
 bool Open() {
+    QuietSoundLibrary();
     auto& device = Lasting<Device>();
     device.is_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;

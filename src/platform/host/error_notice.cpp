@@ -84,6 +84,11 @@ void ErrorNotice::Draw(DrawList& list) {
     const Placement placement{{scale, 0}, {0, scale}, view.Center()};
     const Vec2 half(kWidth / 2, layout_->Size().y / 2 + kMargin);
 
+    // A game that cannot go on has nothing to show around its note: a loading screen that shows through
+    // would tell that it is still coming.
+    if (IsFatal()) {
+        list.Reset(kBlack);
+    }
     list.Begin({.overlay = true, .sorting = {static_cast<int>(kSortingLayers.size())}});
     list.AddSprite(nullptr, {-half, half}, placement, kPanelColor);
     list.AddText(*layout_, Vec2(-half.x + kMargin, half.y - kMargin), placement, kWhite);

@@ -33,7 +33,7 @@ public:
     // Whether that is how the game ended: it could not go on.
     bool HasStoppedTheGame() const { return has_stopped_; }
 
-    // Throws when the font cannot be loaded.
+    // Over what the list holds, or alone when the game cannot go on. Throws when the font cannot be loaded.
     void Draw(DrawList& list);
 
 private:
