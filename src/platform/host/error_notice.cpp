@@ -16,19 +16,29 @@ constexpr float kWidth = 720;
 constexpr float kMargin = 48;
 constexpr Color kPanelColor{0.20f, 0.07f, 0.10f, 0.97f};
 
-// A second copy of the game is an everyday case, not a fault. The game's own texts are not loaded yet, so it
-// is told in the system's language.
-std::string HeadingNow() {
-    if (!IsFolderHeldElsewhere()) {
-        return "Something went wrong";
-    }
+// The game's own texts may not be loaded yet, so the note speaks the system's language.
+struct NoteWords {
+    const char* fault;
+    // A second copy of the game is an everyday case, not a fault.
+    const char* open_already;
+    const char* quit;
+    const char* close;
+};
+
+constexpr NoteWords kEnglish{"Something went wrong", "The game is already open",
+                             "The game cannot go on. Tap to quit.", "Tap to close this note."};
+constexpr NoteWords kKorean{"문제가 생겼습니다", "게임이 이미 실행 중입니다",
+                            "게임을 계속할 수 없습니다. 눌러서 종료하세요.", "눌러서 이 알림을 닫으세요."};
+constexpr NoteWords kThai{"เกิดข้อผิดพลาด", "เกมเปิดอยู่แล้ว", "เกมไปต่อไม่ได้ แตะเพื่อออก", "แตะเพื่อปิดข้อความนี้"};
+
+const NoteWords& WordsNow() {
     switch (device::SystemLanguage()) {
         case Language::kKorean:
-            return "게임이 이미 실행 중입니다";
+            return kKorean;
         case Language::kThai:
-            return "เกมเปิดอยู่แล้ว";
+            return kThai;
         default:
-            return "The game is already open";
+            return kEnglish;
     }
 }
 
@@ -51,7 +61,7 @@ void ErrorNotice::OnLog(const std::string& message, LogType type) {
     const bool is_exception = type == LogType::kException;
     if (type != LogType::kWarning && (message_.empty() || (is_exception && !is_exception_))) {
         SetVisible(message_, message);
-        heading_ = HeadingNow();
+        heading_ = IsFolderHeldElsewhere() ? WordsNow().open_already : WordsNow().fault;
         is_exception_ = is_exception;
     }
 }
@@ -70,8 +80,7 @@ void ErrorNotice::Draw(DrawList& list) {
         return;
     }
     const std::string text = "<size=40>" + heading_ + "</size>\n\n" + message_ + "\n\n<color=#e0b0b8>" +
-                             (IsFatal() ? "The game cannot go on. Tap to quit." : "Tap to close this note.") +
-                             "</color>";
+                             (IsFatal() ? WordsNow().quit : WordsNow().close) + "</color>";
     if (text != laid_out_) {
         layout_.emplace(text, TextStyle{.font = assets::Require<Font>(Font::kDefaultPath),
                                         .size = 26,

@@ -55,12 +55,12 @@ float WidthOf(const Runs& line) {
     return line.empty() ? 0 : line.back().origin.x + line.back().width;
 }
 
-// The longest start of the paragraph that fits and ends where `may_break` allows; 0 when none does.
-template <class MayBreak>
-std::size_t LongestFit(Characters paragraph, const TextStyle& style, MayBreak may_break) {
+// The longest start of the paragraph that fits and ends where `may_end` allows; 0 when none does.
+template <class MayEnd>
+std::size_t LongestFit(Characters paragraph, const TextStyle& style, MayEnd may_end) {
     std::size_t longest = 0;
     for (std::size_t length = 1; length <= paragraph.size(); ++length) {
-        if (length < paragraph.size() && !may_break(paragraph[length])) {
+        if (length < paragraph.size() && !may_end(paragraph, length)) {
             continue;
         }
         if (WidthOf(Shape(paragraph.first(length), style)) > style.wrap_width) {
@@ -71,16 +71,30 @@ std::size_t LongestFit(Characters paragraph, const TextStyle& style, MayBreak ma
     return longest;
 }
 
+bool BeforeSpace(Characters paragraph, std::size_t length) {
+    return IsSpace(paragraph[length]);
+}
+
+// A path, such as a file's that a note names, is a word of its own folders.
+bool AfterSlash(Characters paragraph, std::size_t length) {
+    return paragraph[length - 1].code == '/';
+}
+
+bool BetweenLetters(Characters paragraph, std::size_t length) {
+    return !IsMark(paragraph[length].code);
+}
+
 std::size_t FirstLineLength(Characters paragraph, const TextStyle& style) {
     if (style.wrap_width <= 0 || paragraph.empty()) {
         return paragraph.size();
     }
-    if (const std::size_t words = LongestFit(paragraph, style, IsSpace)) {
-        return words;
+    // A word that is wider than the line is broken after a slash, else between letters.
+    for (const auto may_end : {BeforeSpace, AfterSlash}) {
+        if (const std::size_t length = LongestFit(paragraph, style, may_end)) {
+            return length;
+        }
     }
-    // A word that is wider than the line is broken between letters.
-    const auto between_letters = [](const RichCharacter& next) { return !IsMark(next.code); };
-    return std::max<std::size_t>(LongestFit(paragraph, style, between_letters), 1);
+    return std::max<std::size_t>(LongestFit(paragraph, style, BetweenLetters), 1);
 }
 
 }  // namespace

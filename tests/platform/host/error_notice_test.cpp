@@ -1,4 +1,4 @@
-// The note over the game says what is the matter.
+// The note over the game says what is the matter, in the system's language.
 #include "platform/host/error_notice.h"
 
 #include <cstdlib>
@@ -9,39 +9,71 @@
 #include "platform/base/contain.h"
 #include "platform/base/error.h"
 #include "platform/host/device.h"
+#include "platform/render/draw_list.h"
 #include "platform/storage/folder_lock.h"
-#include "support/paths.h"
+#include "support/engine_test.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
-TEST(ErrorNotice, IsHeadedAsAFaultWhenItIsOne) {
-    engine::ErrorNotice notice([] { return false; });
-    engine::Contain([] { throw engine::Error("Saves/A.bytes: it is damaged"); });
-    EXPECT_EQ(notice.Heading(), "Something went wrong");
-}
+class ErrorNoticeTest : public test::EngineTest {
+protected:
+    // The note's text as it is drawn, its runs joined.
+    static std::string DrawnText(engine::ErrorNotice& notice) {
+        engine::DrawList list;
+        notice.Draw(list);
+        std::string text;
+        for (const engine::DrawList::Item* item : list.Sorted()) {
+            if (const auto* shape = std::get_if<engine::DrawList::TextShape>(&item->shape)) {
+                for (const engine::TextLayout::Run& run : shape->text->Runs()) {
+                    text += run.text;
+                }
+            }
+        }
+        return text;
+    }
+};
 
-// A second copy of the game is an everyday case: its note says so, in the player's language, before the
-// game's own texts are loaded.
-TEST(ErrorNotice, OfASecondCopySaysThatTheGameIsOpenAlready) {
+// A second copy of the game is an everyday case, and its note says so; the game's own texts are not loaded
+// yet.
+TEST_F(ErrorNoticeTest, IsHeadedByWhatIsTheMatterAndSaysHowToQuitInTheSystemsLanguage) {
     const struct {
         const char* locale;
-        const char* heading;
-    } cases[] = {{"en_US.UTF-8", "The game is already open"},
-                 {"ko_KR.UTF-8", "게임이 이미 실행 중입니다"},
-                 {"th_TH.UTF-8", "เกมเปิดอยู่แล้ว"}};
+        const char* fault;
+        const char* open_already;
+        const char* quit;
+    } cases[] = {
+        {"en_US.UTF-8", "Something went wrong", "The game is already open",
+         "The game cannot go on. Tap to quit."},
+        {"ko_KR.UTF-8", "문제가 생겼습니다", "게임이 이미 실행 중입니다",
+         "게임을 계속할 수 없습니다. 눌러서 종료하세요."},
+        {"th_TH.UTF-8", "เกิดข้อผิดพลาด", "เกมเปิดอยู่แล้ว", "เกมไปต่อไม่ได้ แตะเพื่อออก"},
+    };
+    const auto in_each_language = [&](const auto& check) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(each.locale);
+            setenv("LC_ALL", each.locale, true);
+            engine::device::Configure({.asset_dirs = {test::BuildDir() / "assets"}});
+            engine::ErrorNotice notice([] { return false; });
+            check(notice, each);
+        }
+    };
+    in_each_language([&](engine::ErrorNotice& notice, const auto& each) {
+        engine::Contain([] { throw engine::Error("Saves/A.bytes: it is damaged"); });
+        EXPECT_EQ(notice.Heading(), each.fault);
+        EXPECT_THAT(DrawnText(notice), AllOf(HasSubstr("Saves/A.bytes"), HasSubstr(each.quit)));
+    });
+    // A lock refused once stays refused for the rest of the run.
     const test::TempDir folder;
     engine::HoldFolder(folder.Path().string());
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.locale);
-        setenv("LC_ALL", each.locale, true);
-        engine::device::Configure({});
-        engine::ErrorNotice notice([] { return false; });
+    in_each_language([&](engine::ErrorNotice& notice, const auto& each) {
         engine::Contain([&] { engine::HoldFolder(folder.Path().string()); });
-        EXPECT_THAT(notice.Message(), HasSubstr(folder.Path().string()));
-        EXPECT_EQ(notice.Heading(), each.heading);
-    }
+        EXPECT_EQ(notice.Heading(), each.open_already);
+        EXPECT_THAT(DrawnText(notice), AllOf(HasSubstr(folder.Path().string()), HasSubstr(each.quit)));
+    });
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(6));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(TextLayoutTest, ScriptsAndTagsMakeRunsOnOneBaseline) {
     }
 }
 
-TEST_F(TextLayoutTest, LinesBreakBetweenWordsElseBetweenLetters) {
+TEST_F(TextLayoutTest, LinesBreakBetweenWordsElseAfterASlashElseBetweenLetters) {
     const struct {
         const char* text;
         const char* room;
@@ -48,6 +48,7 @@ TEST_F(TextLayoutTest, LinesBreakBetweenWordsElseBetweenLetters) {
         {"점을 이어 보세요", "점을 이어 보세", "점을 이어/보세요"},
         {"เชื่อม\u200Bจุด", "เชื่อมจุ", "เชื่อม/จุด"},
         {"ooooo", "ooo", "ooo/oo"},
+        {"/saves/of/a/player", "/saves/of/a/pl", "/saves/of/a//player"},
         {"ที่ที่ที่", "ที่ที่", "ที่ที่/ที่"},
     };
     for (const auto& [text, room, lines] : cases) {
