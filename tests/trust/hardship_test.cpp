@@ -142,7 +142,7 @@ protected:
         drive::Driver driver(options_);
         driver.Do("wait 10");
         EXPECT_THAT(notice.Message(), HasSubstr(name));
-        EXPECT_THAT(Drawn(notice), testing::ElementsAre("a box", HasSubstr("Something went wrong")));
+        EXPECT_THAT(Drawn(notice), testing::ElementsAre("a box", HasSubstr(notice.Heading() + name)));
         notice.Dismiss();
         driver.Do("expect app quit");
         EXPECT_THAT(driver.Errors(), Each(HasSubstr(name)));
