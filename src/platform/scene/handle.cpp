@@ -4,6 +4,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/lasting.h"
+#include "platform/scene/component.h"
 
 namespace engine {
 namespace {
@@ -54,10 +55,7 @@ void Entity::FailNullHandle(int slot, int id, const std::type_info& type) {
     if (id != 0 && epitaphs[slot].id == id) {
         throw Error(epitaphs[slot].text + " was used after it had been destroyed");
     }
-    std::string name = Demangle(type.name());
-    if (name.starts_with("engine::")) {
-        name.erase(0, 8);
-    }
+    const std::string name = ComponentName(type);
     throw Error(id == 0 ? "a handle that was never given its " + name + " was used"
                         : "a handle whose " + name + " has been destroyed was used");
 }

@@ -5,7 +5,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/assets/required.h"
 #include "platform/base/lasting.h"
 #include "platform/base/redraw.h"
 #include "platform/scene/object.h"
