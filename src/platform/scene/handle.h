@@ -18,10 +18,6 @@ public:
 
     int Id() const { return id_; }
 
-    // What a handle that outlives it says it was: "the Image on Prefabs/X.json: Contents/Icon". Kept until
-    // its slot serves another.
-    void SetEpitaph(std::string epitaph) const;
-
 protected:
     Entity();
     ~Entity();
@@ -29,9 +25,10 @@ protected:
 private:
     template <class T>
     friend class Handle;
+    friend class Remains;
 
     static bool IsAlive(int slot, int id);
-    // Names what the handle referred to, when that is known: the epitaph of a destroyed target, or the
+    // Names what the handle referred to, when that is known: what a destroyed target left behind, or the
     // type of one that was never found.
     [[noreturn]] static void FailNullHandle(int slot, int id, const std::type_info& type);
 
