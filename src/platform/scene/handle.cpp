@@ -40,8 +40,12 @@ bool Entity::IsAlive(int slot, int id) {
     return Lasting<Slots>().ids[slot] == id;
 }
 
+std::string Entity::Epitaph(int slot, int id) {
+    return Remains::Describe(slot, id);
+}
+
 void Entity::FailNullHandle(int slot, int id, const std::type_info& type) {
-    if (const std::string held = Remains::Describe(slot, id); !held.empty()) {
+    if (const std::string held = Epitaph(slot, id); !held.empty()) {
         throw Error(held + " was used after it had been destroyed");
     }
     const std::string name = ComponentName(type);
