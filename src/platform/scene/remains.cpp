@@ -1,5 +1,7 @@
 #include "platform/scene/remains.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <typeinfo>
 #include <unordered_map>
@@ -16,7 +18,6 @@ namespace {
 struct Name {
     std::string name;
     std::string source;
-    bool operator==(const Name&) const = default;
 };
 
 struct NameView {
@@ -27,7 +28,9 @@ struct NameView {
 struct NameHash {
     using is_transparent = void;
     std::size_t operator()(const NameView& view) const {
-        return std::hash<std::string_view>()(view.name) * 31 + std::hash<std::string_view>()(view.source);
+        // Most objects have no source of their own.
+        const std::size_t name = std::hash<std::string_view>()(view.name);
+        return view.source.empty() ? name : name * 31 + std::hash<std::string_view>()(view.source);
     }
     std::size_t operator()(const Name& name) const { return (*this)(NameView{name.name, name.source}); }
 };
@@ -52,7 +55,9 @@ struct Table {
     std::unordered_map<Name, int, NameHash, NameEqual> name_indices;
     std::vector<const Name*> names;
     // By address, which is quicker than by name; a type with two would be kept twice, and named the same.
+    // Each teardown looks up thousands, of a few types, so the last ones found come first.
     std::unordered_map<const std::type_info*, int> type_indices;
+    std::array<std::pair<const std::type_info*, int>, 64> recent_types{};
     std::vector<const std::type_info*> types;
 };
 
@@ -68,15 +73,21 @@ int IndexOf(Table& table, const std::string& name, const std::string& source) {
 }
 
 int IndexOf(Table& table, const std::type_info& type) {
-    const auto [found, is_new] = table.type_indices.emplace(&type, static_cast<int>(table.types.size()));
+    auto& recent = table.recent_types[reinterpret_cast<std::uintptr_t>(&type) / alignof(std::type_info) %
+                                      table.recent_types.size()];
+    if (recent.first == &type) {
+        return recent.second;
+    }
+    const auto [found, is_new] = table.type_indices.try_emplace(&type, static_cast<int>(table.types.size()));
     if (is_new) {
         table.types.push_back(&type);
     }
+    recent = {&type, found->second};
     return found->second;
 }
 
-void Keep(int slot, const Record& record) {
-    auto& records = Lasting<Table>().records;
+void Keep(Table& table, int slot, const Record& record) {
+    auto& records = table.records;
     if (slot >= static_cast<int>(records.size())) {
         records.resize(slot + 1);
     }
@@ -109,25 +120,32 @@ std::string SpotOf(int slot, int id) {
 }  // namespace
 
 void Remains::Leave(const Object& object) {
+    Table& table = Lasting<Table>();
     const Object* parent = object.Parent();
-    Keep(object.slot_, {.id = object.Id(),
-                        .holder = parent ? parent->slot_ : -1,
-                        .holder_id = parent ? parent->Id() : 0,
-                        .what = IndexOf(Lasting<Table>(), object.Name(), object.Source())});
+    Keep(table, object.slot_,
+         {.id = object.Id(),
+          .holder = parent ? parent->slot_ : -1,
+          .holder_id = parent ? parent->Id() : 0,
+          .what = IndexOf(table, object.Name(), object.Source())});
 }
 
 void Remains::Leave(const Component& component) {
+    Table& table = Lasting<Table>();
     const Object& object = *component.GetObject();
-    Keep(component.slot_, {.id = component.Id(),
-                           .holder = object.slot_,
-                           .holder_id = object.Id(),
-                           .what = ~IndexOf(Lasting<Table>(), typeid(component))});
+    Keep(table, component.slot_,
+         {.id = component.Id(),
+          .holder = object.slot_,
+          .holder_id = object.Id(),
+          .what = ~IndexOf(table, typeid(component))});
 }
 
 std::string Remains::Describe(int slot, int id) {
     const Record* record = Find(slot, id);
-    if (!record || record->what >= 0) {
-        return record ? SpotOf(slot, id) : "";
+    if (!record) {
+        return "";
+    }
+    if (record->what >= 0) {
+        return SpotOf(slot, id);
     }
     const std::string spot = SpotOf(record->holder, record->holder_id);
     return spot.empty() ? "" : "the " + ComponentName(*Lasting<Table>().types[~record->what]) + " on " + spot;
