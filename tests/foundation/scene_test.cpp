@@ -83,6 +83,20 @@ TEST_F(SceneHelpers, EnumerationStopsForTheWholeSceneAndBroadcastsDoNot) {
     EXPECT_THAT(oOther->m_oMsgList, ElementsAre("All"));
 }
 
+// A required part is named with its file, also when what was to hold it is already gone.
+TEST_F(SceneHelpers, ARequiredPartNamesTheFileOfAHolderThatWasDestroyed) {
+    engine::Object* oPopup = Build(R"({"name": "Popup", "children": [{"name": "Contents"}]})");
+    const engine::Handle<engine::Object> oContents = oPopup->Find("Contents");
+    engine::Destroy(oPopup);
+    RunFrames();
+
+    EXPECT_THAT([&] { ExRequireChild(oContents, "MsgText"); },
+                testing::ThrowsMessage<engine::Error>(
+                    "Built1.json: Contents had been destroyed before MsgText was sought in it"));
+    EXPECT_THAT([&] { ExRequireChild(nullptr, "MsgText"); },
+                testing::ThrowsMessage<engine::Error>("MsgText is missing, and so is what was to hold it"));
+}
+
 TEST_F(SceneHelpers, ACloneKeepsItsLocalOrItsWorldPlace) {
     AddAsset("Prefabs/Thing.json", R"({"name": "Thing"})");
     auto* oParent = CreateObj("Parent", nullptr, {100, 0, 0});

@@ -25,7 +25,8 @@ struct Trial {
 };
 
 constexpr Trial kTrials[] = {{"drag", 3, Dragging},   {"screens", 3, Screens},   {"empty", 3, nullptr},
-                             {"desktop", 3, Desktop}, {"memory", 1, ManyLevels}, {"encode", 1, Encoding}};
+                             {"desktop", 3, Desktop}, {"memory", 1, ManyLevels}, {"teardown", 3, Teardown},
+                             {"encode", 1, Encoding}};
 
 const Trial& Find(std::string_view name) {
     const auto* trial = std::ranges::find(kTrials, name, &Trial::name);

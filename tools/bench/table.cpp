@@ -41,6 +41,7 @@ constexpr Row kRows[] = {
     {"rest minimised", "  minimised", "%", 2},
     {"peak memory", "memory over 200 levels: the peak", "MB", 64},
     {"memory growth", "  growth from levels 51-100 to levels 151-200", "MB", 1},
+    {"close title", "tearing the title down", "ms", 0.35},
     {"encode", "encoding the progress with every level cleared", "ms", 5},
     {"encode growth", "  time a level, against that with a quarter cleared", "x", 1.25},
 };

@@ -14,6 +14,7 @@ using Figures = std::map<std::string, double>;
 Figures Dragging(const app::Options& options);
 Figures Screens(const app::Options& options);
 Figures ManyLevels(const app::Options& options);
+Figures Teardown(const app::Options& options);
 Figures Encoding(const app::Options& options);
 Figures Desktop(const app::Options& options);
 

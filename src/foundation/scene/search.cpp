@@ -49,9 +49,14 @@ void CFunc::EnumerateScenes(const std::function<bool(engine::Scene*)>& a_oCallba
     }
 }
 
-engine::Object* CExtension::ExRequireChild(engine::Object* a_oSender, std::string_view a_oName) {
+engine::Object* CExtension::ExRequireChild(const engine::Handle<engine::Object>& a_oSender,
+                                           std::string_view a_oName) {
     if (!a_oSender) {
-        throw engine::Error(std::string(a_oName) + " is missing, and so is what was to hold it");
+        const std::string oHolder = a_oSender.Epitaph();
+        throw engine::Error(oHolder.empty()
+                                ? std::string(a_oName) + " is missing, and so is what was to hold it"
+                                : oHolder + " had been destroyed before " + std::string(a_oName) +
+                                      " was sought in it");
     }
     return engine::Require(ExFindChild(a_oSender, a_oName), *a_oSender, a_oName);
 }

@@ -43,11 +43,11 @@ T* ExFindComponent(engine::Object* a_oSender, std::string_view a_oName, bool a_b
 // Parts that the template of `a_oSender` must hold. When one is not there, the error names the file and the
 // spot: the child that is missing, or the child, with the templates it came from, that lacks the component.
 // The sender must be a part that was required in its turn; a null one fails, and names the part that was
-// sought in it.
-engine::Object* ExRequireChild(engine::Object* a_oSender, std::string_view a_oName);
+// sought in it, and the sender too when it was destroyed.
+engine::Object* ExRequireChild(const engine::Handle<engine::Object>& a_oSender, std::string_view a_oName);
 
 template <class T>
-T* ExRequireComponent(engine::Object* a_oSender, std::string_view a_oName) {
+T* ExRequireComponent(const engine::Handle<engine::Object>& a_oSender, std::string_view a_oName) {
     return engine::RequireComponent<T>(*ExRequireChild(a_oSender, a_oName));
 }
 

@@ -10,7 +10,7 @@ using CExtension::ExRequireComponent;
 namespace {
 
 // Every button of a form is its way on: without one, the consent could never be given.
-void Listen(engine::Object* a_oUIs, const char* a_oBtnName, const CAgreePopup& a_oOwner,
+void Listen(const engine::Handle<engine::Object>& a_oUIs, const char* a_oBtnName, const CAgreePopup& a_oOwner,
             std::function<void()> a_oCallback) {
     CExtension::ExAddListener(ExRequireComponent<engine::Button>(a_oUIs, a_oBtnName), a_oOwner,
                               std::move(a_oCallback));
@@ -19,8 +19,8 @@ void Listen(engine::Object* a_oUIs, const char* a_oBtnName, const CAgreePopup& a
 }  // namespace
 
 void CAgreePopup::STBlock::Setup(const CAgreePopup& a_oOwner, std::function<void()> a_oOnTouch) {
-    m_oText = ExRequireComponent<engine::Text>(m_oUIs.Get(), "DescText");
-    m_oCheckImg = ExRequireComponent<engine::Image>(m_oUIs.Get(), "CheckImg");
+    m_oText = ExRequireComponent<engine::Text>(m_oUIs, "DescText");
+    m_oCheckImg = ExRequireComponent<engine::Image>(m_oUIs, "CheckImg");
     Listen(m_oUIs, "AgreeBtn", a_oOwner, std::move(a_oOnTouch));
 }
 

@@ -23,7 +23,7 @@ void SetLabel(const engine::Button& a_oBtn, const std::string& a_oStr) {
 
 void CAlertPopup::OnCreate() {
     CPopup::OnCreate();
-    engine::Object* oContents = m_oContents;
+    const engine::Handle<engine::Object>& oContents = m_oContents;
     m_oTitleText = ExRequireComponent<engine::Text>(oContents, "TitleText");
     m_oMsgText = ExRequireComponent<engine::Text>(oContents, "MsgText");
     m_oAlertBGImg = ExRequireComponent<engine::Image>(oContents, "BGImg");

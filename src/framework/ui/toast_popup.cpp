@@ -7,7 +7,7 @@
 void CToastPopup::OnCreate() {
     CPopup::OnCreate();
     SetIsIgnoreNavStackEvent(true);
-    m_oMsgText = CExtension::ExRequireComponent<engine::Text>(m_oContents.Get(), "MsgText");
+    m_oMsgText = CExtension::ExRequireComponent<engine::Text>(m_oContents, "MsgText");
 }
 
 void CToastPopup::Init(const STParams& a_stParams) {

@@ -13,8 +13,8 @@ void CTrackingDescPopup::OnCreate() {
         m_oCloseBtn->GetObject()->SetActive(false);
     }
     // The one way on from it.
-    CExtension::ExAddListener(CExtension::ExRequireComponent<engine::Button>(m_oContents.Get(), "NextBtn"),
-                              *this, engine::Bind(this, &CTrackingDescPopup::OnTouchNextBtn));
+    CExtension::ExAddListener(CExtension::ExRequireComponent<engine::Button>(m_oContents, "NextBtn"), *this,
+                              engine::Bind(this, &CTrackingDescPopup::OnTouchNextBtn));
 }
 
 void CTrackingDescPopup::Init(const STCallbackParams& a_stCallbackParams) {

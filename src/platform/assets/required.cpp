@@ -32,15 +32,4 @@ void FailMissing(const Object& where, std::string_view part) {
     throw Error(message);
 }
 
-std::string ComponentName(const std::type_info& type) {
-    std::string text = Demangle(type.name());
-    if (text.starts_with("engine::")) {
-        text.erase(0, 8);
-    }
-    for (std::size_t at = text.find("::"); at != text.npos; at = text.find("::", at)) {
-        text.replace(at, 2, ".");
-    }
-    return text;
-}
-
 }  // namespace engine

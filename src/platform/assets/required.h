@@ -25,9 +25,6 @@ Part Require(Part found, const Object& where, std::string_view part) {
     return found;
 }
 
-// As files name it: "Image", "CSnd", "Pipeloom.CBlock".
-std::string ComponentName(const std::type_info& type);
-
 // The first `T` on or below `where`, as `Object::GetInChildren` finds it.
 template <class T>
 T* RequireComponent(const Object& where) {

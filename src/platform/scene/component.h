@@ -2,7 +2,9 @@
 #pragma once
 
 #include <any>
+#include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/scene/handle.h"
 #include "platform/scene/routine.h"
@@ -11,6 +13,10 @@ namespace engine {
 
 class Fields;
 class Object;
+
+// A type as files name it: "Image", "CSnd", "Pipeloom.CBlock". Errors name a component so, and any other type
+// that a handle refers to.
+std::string ComponentName(const std::type_info& type);
 
 class Component : public Entity {
 public:

@@ -4,19 +4,15 @@
 
 #include "platform/base/error.h"
 #include "platform/base/lasting.h"
+#include "platform/scene/component.h"
+#include "platform/scene/remains.h"
 
 namespace engine {
 namespace {
 
-// Each slot holds the ID of the entity that has it now, or 0, and the last words of the one before.
-struct Epitaph {
-    int id = 0;
-    std::string text;
-};
-
+// Each slot holds the ID of the entity that has it now, or 0.
 struct Slots {
     std::vector<int> ids;
-    std::vector<Epitaph> epitaphs;
     std::vector<int> free;
     int last_id = 0;
 };
@@ -28,7 +24,6 @@ Entity::Entity() {
     if (slots.free.empty()) {
         slots.free.push_back(static_cast<int>(slots.ids.size()));
         slots.ids.push_back(0);
-        slots.epitaphs.emplace_back();
     }
     slot_ = slots.free.back();
     slots.free.pop_back();
@@ -45,19 +40,15 @@ bool Entity::IsAlive(int slot, int id) {
     return Lasting<Slots>().ids[slot] == id;
 }
 
-void Entity::SetEpitaph(std::string epitaph) const {
-    Lasting<Slots>().epitaphs[slot_] = {id_, std::move(epitaph)};
+std::string Entity::Epitaph(int slot, int id) {
+    return Remains::Describe(slot, id);
 }
 
 void Entity::FailNullHandle(int slot, int id, const std::type_info& type) {
-    const auto& epitaphs = Lasting<Slots>().epitaphs;
-    if (id != 0 && epitaphs[slot].id == id) {
-        throw Error(epitaphs[slot].text + " was used after it had been destroyed");
+    if (const std::string held = Epitaph(slot, id); !held.empty()) {
+        throw Error(held + " was used after it had been destroyed");
     }
-    std::string name = Demangle(type.name());
-    if (name.starts_with("engine::")) {
-        name.erase(0, 8);
-    }
+    const std::string name = ComponentName(type);
     throw Error(id == 0 ? "a handle that was never given its " + name + " was used"
                         : "a handle whose " + name + " has been destroyed was used");
 }

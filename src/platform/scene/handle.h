@@ -18,10 +18,6 @@ public:
 
     int Id() const { return id_; }
 
-    // What a handle that outlives it says it was: "the Image on Prefabs/X.json: Contents/Icon". Kept until
-    // its slot serves another.
-    void SetEpitaph(std::string epitaph) const;
-
 protected:
     Entity();
     ~Entity();
@@ -29,9 +25,11 @@ protected:
 private:
     template <class T>
     friend class Handle;
+    friend class Remains;
 
     static bool IsAlive(int slot, int id);
-    // Names what the handle referred to, when that is known: the epitaph of a destroyed target, or the
+    static std::string Epitaph(int slot, int id);
+    // Names what the handle referred to, when that is known: what a destroyed target left behind, or the
     // type of one that was never found.
     [[noreturn]] static void FailNullHandle(int slot, int id, const std::type_info& type);
 
@@ -58,6 +56,9 @@ public:
 
     T* Get() const { return target_ && Entity::IsAlive(slot_, id_) ? target_ : nullptr; }
     int Id() const { return id_; }
+    // What its target was, once that is destroyed: "Prefabs/X.json: Contents/Icon". Empty while it lives, for
+    // a handle that was never given one, and once that is no longer known.
+    std::string Epitaph() const { return Get() ? "" : Entity::Epitaph(slot_, id_); }
 
     operator T*() const { return Get(); }
     T& operator*() const { return *operator->(); }

@@ -5,13 +5,12 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/assets/required.h"
 #include "platform/base/lasting.h"
 #include "platform/base/redraw.h"
 #include "platform/scene/object.h"
+#include "platform/scene/remains.h"
 #include "platform/scene/routine_runner.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/spot.h"
 
 namespace engine {
 namespace {
@@ -27,11 +26,6 @@ struct World {
     std::optional<std::exception_ptr> creation_failure;
 };
 
-// "the Image on Prefabs/X.json: Contents/Icon"
-std::string Epitaph(const Component& component, const std::string& spot) {
-    return "the " + ComponentName(typeid(component)) + " on " + spot;
-}
-
 }  // namespace
 
 Object* Lifecycle::CreateDormant(std::string name, Object* parent, Scene* scene) {
@@ -41,6 +35,12 @@ Object* Lifecycle::CreateDormant(std::string name, Object* parent, Scene* scene)
     object->parent_ = parent;
     object->Siblings().push_back(object);
     return object;
+}
+
+const Object* Lifecycle::Living(int id) {
+    const auto& objects = Lasting<World>().objects;
+    const auto found = objects.find(id);
+    return found == objects.end() ? nullptr : found->second.get();
 }
 
 void Lifecycle::Dissolve(Object& root) {
@@ -199,7 +199,7 @@ void Lifecycle::DestroyQueued() {
         for (Component* component : std::exchange(world.doomed_components, {})) {
             if (component) {
                 TearDown(*component);
-                component->SetEpitaph(Epitaph(*component, DescribeSpot(*component->object_)));
+                Remains::Leave(*component);
                 std::erase_if(component->object_->components_,
                               [&](const auto& owned) { return owned.get() == component; });
                 routines::DropOrphans();
@@ -239,13 +239,13 @@ bool Lifecycle::TearDown(Object& object) {
     return any;
 }
 
-void Lifecycle::Free(Object& object, const std::string& spot) {
-    object.SetEpitaph(spot);
+void Lifecycle::Free(Object& object) {
+    Remains::Leave(object);
     for (const auto& component : object.components_) {
-        component->SetEpitaph(Epitaph(*component, spot));
+        Remains::Leave(*component);
     }
     for (Object* child : object.children_) {
-        Free(*child, DescribeSpotBelow(spot, *child));
+        Free(*child);
     }
     Lasting<World>().objects.erase(object.Id());
 }
@@ -258,9 +258,8 @@ void Lifecycle::DestroyNow(const std::vector<Object*>& objects) {
         }
     }
     for (Object* object : objects) {
-        const std::string spot = DescribeSpot(*object);
         object->Unlink();
-        Free(*object, spot);
+        Free(*object);
     }
     routines::DropOrphans();
 }

@@ -51,6 +51,9 @@ public:
         }
     }
 
+    // The object of that ID, while it lives.
+    static const Object* Living(int id);
+
 private:
     static void Create(Component& component);
     static std::exception_ptr FirstCreationFailure(const std::function<void()>& refresh);
@@ -60,8 +63,8 @@ private:
                         bool Component::*wanted);
     static void TearDown(Component& component);
     static bool TearDown(Object& object);
-    // Each object and component leaves its epitaph, for the handles that outlive it.
-    static void Free(Object& object, const std::string& spot);
+    // Each object and component leaves its remains, for the handles that outlive it.
+    static void Free(Object& object);
 };
 
 }  // namespace engine

@@ -4,14 +4,17 @@ namespace engine {
 
 std::string DescribeSpot(const Object& object) {
     if (!object.Parent()) {
-        return object.Source().empty() ? object.Name() : object.Source() + ':';
+        return DescribeRootSpot(object.Name(), object.Source());
     }
-    return DescribeSpotBelow(DescribeSpot(*object.Parent()), object);
+    return DescribeSpotBelow(DescribeSpot(*object.Parent()), object.Name(), object.Source());
 }
 
-std::string DescribeSpotBelow(const std::string& above, const Object& object) {
-    const std::string own =
-        object.Source().empty() ? object.Name() : object.Name() + " (from " + object.Source() + ')';
+std::string DescribeRootSpot(const std::string& name, const std::string& source) {
+    return source.empty() ? name : source + ':';
+}
+
+std::string DescribeSpotBelow(const std::string& above, const std::string& name, const std::string& source) {
+    const std::string own = source.empty() ? name : name + " (from " + source + ')';
     return above + (above.ends_with(':') ? " " : "/") + own;
 }
 

@@ -11,7 +11,9 @@ namespace engine {
 // "Prefabs/Engine/E_Block.json:" for the root of a clone. For an object made in code, its path.
 std::string DescribeSpot(const Object& object);
 
-// The spot of `object`, whose parent stands at `above`: the same as `DescribeSpot`, one step at a time.
-std::string DescribeSpotBelow(const std::string& above, const Object& object);
+// The same, one step at a time, for an object of that name and source: at a root, or below the object that
+// stands at `above`.
+std::string DescribeRootSpot(const std::string& name, const std::string& source);
+std::string DescribeSpotBelow(const std::string& above, const std::string& name, const std::string& source);
 
 }  // namespace engine

@@ -25,7 +25,7 @@ constexpr int NUM_COUNTDOWN_TEXTS = 3;
 constexpr float DURATION_COUNTDOWN_ANI = 0.5f;
 
 // Each count has its text: without one, the countdown could not be shown.
-engine::Text* RequireCountdownText(engine::Object* a_oCountdownUIs, int a_nCount) {
+engine::Text* RequireCountdownText(const engine::Handle<engine::Object>& a_oCountdownUIs, int a_nCount) {
     return CExtension::ExRequireComponent<engine::Text>(a_oCountdownUIs,
                                                         CFunc::Format("CountdownText_{0:00}", a_nCount));
 }

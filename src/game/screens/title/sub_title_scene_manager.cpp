@@ -133,7 +133,7 @@ CSubTitleSceneManager::BtnListeners CSubTitleSceneManager::FindMenuUIs() {
                                                                       KDefine::TS_OBJ_N_LTM_UIS_NEXT_BTN);
     m_oBMUIsBackBtn =
         CExtension::ExRequireComponent<engine::Button>(m_oBottomMenuUIs, KDefine::TS_OBJ_N_CBM_UIS_BACK_BTN);
-    engine::Object* oTabs = m_oContentsBottomMenuUIs;
+    const engine::Handle<engine::Object>& oTabs = m_oContentsBottomMenuUIs;
     auto* oEventBtn =
         CExtension::ExRequireComponent<engine::Button>(oTabs, KDefine::TS_OBJ_N_CBM_UIS_EVENT_BTN);
     AccessExtension::ExSetInteractable(oEventBtn, false);
