@@ -16,6 +16,8 @@ done
 printf '#!/bin/sh\necho installed\n' >"$folder/bin/dpkg-query"
 chmod +x "$folder/bin/"*
 export PATH=$folder/bin:$PATH
+# The release build, whatever the run that started this test was building.
+unset PRESET
 
 # expect_calls JOBS PATTERN...: scripts/test, with JOBS set unless it is "-", calls the tools so, in this order.
 expect_calls() {
