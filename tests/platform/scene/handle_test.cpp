@@ -77,6 +77,9 @@ double HeapInUse() {
 
 // Each destroyed part keeps a few numbers in its slot, and a name that many share once; no text of its own.
 TEST_F(HandleTest, WhatDestroyedPartsLeaveHoldsNoTextForEach) {
+    if (HeapInUse() == 0) {
+        GTEST_SKIP() << "the allocator of this build, such as the address sanitizer's, counts no heap in use";
+    }
     constexpr int kParts = 2000;
     const auto make = [](const std::string& name) {
         Object* root = Object::Create("Root");
