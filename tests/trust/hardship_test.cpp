@@ -160,6 +160,25 @@ protected:
                                     });
     }
 
+    // In a window, in a process of its own, the start ends at a note that holds `text`, and a tap closes it.
+    void StopsAtTheNoteOnTheDesktop(const std::string& text) {
+        EXPECT_TRUE(EndsWell(StartChild([&] {
+            setenv("SDL_VIDEODRIVER", "dummy", true);
+            setenv("SDL_AUDIODRIVER", "dummy", true);
+            SDL_Event tap{
+                .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+            const engine::ListenerId listener = engine::LogEvent().Add(
+                [&](const std::string& message, const std::string&, engine::LogType type) {
+                    if (type == engine::LogType::kException) {
+                        EXPECT_THAT(message, HasSubstr(text));
+                        SDL_PushEvent(&tap);
+                    }
+                });
+            EXPECT_TRUE(RunOnDesktop() == engine::Ending::kCannotGoOn);
+            engine::LogEvent().Remove(listener);
+        })));
+    }
+
     struct Watcher : engine::Component {
         static engine::Routine QuitWhenPlayable() {
             while (!app::IsPlayable()) {
@@ -482,21 +501,7 @@ TEST_F(Hardship, ASecondCopyOnTheDataFolderDoesNotStartAndLeavesTheFirstOnesFile
     EXPECT_EQ(status, EXIT_FAILURE);
     EXPECT_THAT(error, HasSubstr(saves));
     EXPECT_TRUE(engine::IsUtf8(error));
-    EXPECT_TRUE(EndsWell(StartChild([&] {
-        setenv("SDL_VIDEODRIVER", "dummy", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-        SDL_Event tap{
-            .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
-        const engine::ListenerId listener =
-            engine::LogEvent().Add([&](const std::string& message, const std::string&, engine::LogType type) {
-                if (type == engine::LogType::kException) {
-                    EXPECT_THAT(message, HasSubstr(saves));
-                    SDL_PushEvent(&tap);
-                }
-            });
-        EXPECT_TRUE(RunOnDesktop() == engine::Ending::kCannotGoOn);
-        engine::LogEvent().Remove(listener);
-    })));
+    StopsAtTheNoteOnTheDesktop(saves);
     EXPECT_EQ(FilesIn(folder_.Path()), files);
 
     kill(first, SIGKILL);
@@ -518,21 +523,7 @@ TEST_F(Hardship, ALockFileThatCannotBeHeldStopsTheStartBeforeItWritesAnything) {
     const auto [error, status] = RunDriverProgram(options_);
     EXPECT_EQ(status, EXIT_FAILURE);
     EXPECT_THAT(error, HasSubstr((saves / "InUse.lock").string() + ": cannot open it"));
-    EXPECT_TRUE(EndsWell(StartChild([&] {
-        setenv("SDL_VIDEODRIVER", "dummy", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-        SDL_Event tap{
-            .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
-        const engine::ListenerId listener =
-            engine::LogEvent().Add([&](const std::string& message, const std::string&, engine::LogType type) {
-                if (type == engine::LogType::kException) {
-                    EXPECT_THAT(message, HasSubstr("InUse.lock: cannot open it"));
-                    SDL_PushEvent(&tap);
-                }
-            });
-        EXPECT_TRUE(RunOnDesktop() == engine::Ending::kCannotGoOn);
-        engine::LogEvent().Remove(listener);
-    })));
+    StopsAtTheNoteOnTheDesktop("InUse.lock: cannot open it");
     EXPECT_EQ(FilesIn(folder_.Path()), files);
 }
 
