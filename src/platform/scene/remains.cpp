@@ -1,7 +1,5 @@
 #include "platform/scene/remains.h"
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <typeinfo>
 #include <unordered_map>
@@ -55,9 +53,7 @@ struct Table {
     std::unordered_map<Name, int, NameHash, NameEqual> name_indices;
     std::vector<const Name*> names;
     // By address, which is quicker than by name; a type with two would be kept twice, and named the same.
-    // Each teardown looks up thousands, of a few types, so the last ones found come first.
     std::unordered_map<const std::type_info*, int> type_indices;
-    std::array<std::pair<const std::type_info*, int>, 64> recent_types{};
     std::vector<const std::type_info*> types;
 };
 
@@ -73,16 +69,10 @@ int IndexOf(Table& table, const std::string& name, const std::string& source) {
 }
 
 int IndexOf(Table& table, const std::type_info& type) {
-    auto& recent = table.recent_types[reinterpret_cast<std::uintptr_t>(&type) / alignof(std::type_info) %
-                                      table.recent_types.size()];
-    if (recent.first == &type) {
-        return recent.second;
-    }
     const auto [found, is_new] = table.type_indices.try_emplace(&type, static_cast<int>(table.types.size()));
     if (is_new) {
         table.types.push_back(&type);
     }
-    recent = {&type, found->second};
     return found->second;
 }
 
