@@ -211,9 +211,12 @@ std::string SpoilCloudCopy(const std::string& sound, Dice& dice) {
         return SpoilJson(sound, dice);
     }
     auto copy = nlohmann::json::parse(sound);
-    auto& record = *std::next(copy.begin(), dice.Below(copy.size()));
-    const std::string text = record;
-    record = text.starts_with('[') ? SpoilJson(text, dice) : SpoilBase64(text, dice);
+    const auto member = std::next(copy.begin(), dice.Below(copy.size()));
+    const std::string text = *member;
+    // Beside the records, the copy names the phone that saved it, and when.
+    *member = member.key().starts_with("Save") ? SpoilBytes(text, dice)
+              : text.starts_with('[')          ? SpoilJson(text, dice)
+                                               : SpoilBase64(text, dice);
     return copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

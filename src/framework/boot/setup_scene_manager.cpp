@@ -44,8 +44,8 @@ void CSetupSceneManager::OnReceiveDeviceMsg(const std::string& a_oCmd, const std
 
 void CSetupSceneManager::HandleGetDeviceIDMsg(const std::string& a_oMsg) {
     CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
-    if (oAppInfo.DeviceID().empty() || oAppInfo.DeviceID() == UNKNOWN) {
-        oAppInfo.SetDeviceID(a_oMsg.empty() ? UNKNOWN : a_oMsg);
+    if (!oAppInfo.IsKnownDeviceID()) {
+        oAppInfo.SetDeviceID(a_oMsg.empty() ? CCommonAppInfo::UNKNOWN_DEVICE_ID : a_oMsg);
     }
     CCommonAppInfoStorage::Inst().SaveAppInfo();
     CAppMsgSender::Inst().SendGetCountryCodeMsg(engine::Bind(this, &CSetupSceneManager::OnReceiveDeviceMsg));

@@ -26,6 +26,8 @@ public:
     static constexpr const char* KEY_DEVICE_ID = "DeviceID";
     static constexpr const char* KEY_PREV_PLAY_TIME = "PrevPlayTime";
     static constexpr const char* KEY_INSTALL_TIME = "InstallTime";
+    // What stands for the phone's ID while the native plugin has not told it. It names no phone.
+    static constexpr const char* UNKNOWN_DEVICE_ID = "Unknown";
 
     bool IsAgree() const { return GetBool(KEY_IS_AGREE); }
     void SetIsAgree(bool a_bIsOn) { SetBool(KEY_IS_AGREE, a_bIsOn); }
@@ -47,6 +49,7 @@ public:
 
     std::string DeviceID() const { return GetStr(KEY_DEVICE_ID); }
     void SetDeviceID(const std::string& a_oID) { SetStr(KEY_DEVICE_ID, a_oID); }
+    bool IsKnownDeviceID() const { return !DeviceID().empty() && DeviceID() != UNKNOWN_DEVICE_ID; }
 
     DateTime PrevPlayTime() const { return GetTime(KEY_PREV_PLAY_TIME, CAccess::Now()); }
     void SetPrevPlayTime(DateTime a_stTime) { SetTime(KEY_PREV_PLAY_TIME, a_stTime); }

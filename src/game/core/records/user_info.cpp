@@ -19,6 +19,10 @@ void CUserInfo::SetFurtherPostItemsClaims(const std::string& a_oJSONStr) {
     SetOrErase(KEY_FURTHER_POST_ITEMS_CLAIMS, a_oJSONStr);
 }
 
+void CUserInfo::SetOwedCloudCopies(const std::string& a_oJSONStr) {
+    SetOrErase(KEY_OWED_CLOUD_COPIES, a_oJSONStr);
+}
+
 // None leaves no key, so that a record without posted items is as it always was.
 void CUserInfo::SetOrErase(const char* a_oKey, const std::string& a_oJSONStr) {
     if (a_oJSONStr.empty()) {

@@ -13,6 +13,7 @@ public:
     static constexpr const char* KEY_POST_ITEMS_CLAIM = "PostItemsClaim";
     static constexpr const char* KEY_FURTHER_POST_ITEMS_CLAIMS = "FurtherPostItemsClaims";
     static constexpr const char* KEY_GRANTED_PURCHASES = "GrantedPurchases";
+    static constexpr const char* KEY_OWED_CLOUD_COPIES = "OwedCloudCopies";
 
     void DescribeSlots(CSlots& a_oSlots) override;
 
@@ -41,6 +42,11 @@ public:
     // of texts by product ID. It is saved with them. Empty before the first purchase.
     std::string GrantedPurchases() const { return GetStr(KEY_GRANTED_PURCHASES); }
     void SetGrantedPurchases(std::string a_oJSONStr) { SetStr(KEY_GRANTED_PURCHASES, std::move(a_oJSONStr)); }
+
+    // The cloud copies that purchases owe, by account, as a JSON array: see owed_cloud_copy.h. They belong to
+    // the phone, so a cloud copy does not carry them. Empty while nothing is owed.
+    std::string OwedCloudCopies() const { return GetStr(KEY_OWED_CLOUD_COPIES); }
+    void SetOwedCloudCopies(const std::string& a_oJSONStr);
 
     // By the member name of EItemKinds.
     tsl::ordered_map<std::string, int> m_oNumItemsDict;

@@ -11,6 +11,7 @@
 #include "game/core/records/app_info_storage.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/access.h"
+#include "game/screens/helpers/owed_cloud_copy.h"
 #include "game/screens/helpers/purchase_flows.h"
 
 void CSubAgreeSceneManager::OnCreate() {
@@ -48,6 +49,7 @@ void CSubLateSetupSceneManager::OnCreate() {
         return CUserInfoStorage::Inst().IsGrantedPurchase(a_oProduct);
     });
     CPurchaseManager::Inst().SetUnfinishedPurchaseCallback(Func::AcquireUnfinishedProduct);
+    Func::PayOwedCloudCopyWhenReady();
     SetIsAutoInitManager(true);
     SetIsAutoLoadBannerAds(true);
     SetIsAutoLoadRewardAds(true);

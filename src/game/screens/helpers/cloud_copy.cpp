@@ -18,6 +18,8 @@ constexpr const char* KEY_USER_INFO = "UserInfo";
 constexpr const char* KEY_GAME_INFO = "GameInfo";
 constexpr const char* KEY_COMMON_APP_INFO = "CommonAppInfo";
 constexpr const char* KEY_COMMON_USER_INFO = "CommonUserInfo";
+constexpr const char* KEY_SAVE_DEVICE_ID = "SaveDeviceID";
+constexpr const char* KEY_SAVE_TIME = "SaveTime";
 constexpr std::size_t MIN_NUM_RECORD_SLOTS = 3;
 
 // Every build writes each record with its three dictionaries first; an early progress record has nothing
@@ -77,12 +79,28 @@ std::string TextOf(const nlohmann::json& a_oItem, const char* a_oKey) {
 namespace Func {
 
 std::string MakeCloudCopy() {
+    // What this phone owes its copies is its own business.
+    CUserInfo oUserInfo = CUserInfoStorage::Inst().UserInfo();
+    oUserInfo.SetOwedCloudCopies("");
+    const CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
     return nlohmann::ordered_json{
-        {KEY_USER_INFO, CExtension::ExToMsgPackJSONStr(CUserInfoStorage::Inst().UserInfo())},
+        {KEY_USER_INFO, CExtension::ExToMsgPackJSONStr(oUserInfo)},
         {KEY_GAME_INFO, CExtension::ExToMsgPackBase64Str(CGameInfoStorage::Inst().GameInfo())},
-        {KEY_COMMON_APP_INFO, CExtension::ExToMsgPackJSONStr(CCommonAppInfoStorage::Inst().AppInfo())},
-        {KEY_COMMON_USER_INFO, CExtension::ExToMsgPackJSONStr(CCommonUserInfoStorage::Inst().UserInfo())}}
+        {KEY_COMMON_APP_INFO, CExtension::ExToMsgPackJSONStr(oAppInfo)},
+        {KEY_COMMON_USER_INFO, CExtension::ExToMsgPackJSONStr(CCommonUserInfoStorage::Inst().UserInfo())},
+        {KEY_SAVE_DEVICE_ID, oAppInfo.DeviceID()},
+        {KEY_SAVE_TIME, CExtension::ExToLongStr(CAccess::Now())}}
         .dump();
+}
+
+bool IsOwnCloudCopy(const std::string& a_oJSONStr) {
+    const auto oCopy = nlohmann::json::parse(a_oJSONStr, nullptr, /*allow_exceptions=*/false);
+    if (a_oJSONStr.empty() || oCopy.is_null()) {
+        return true;
+    }
+    const CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
+    const auto oSaver = oCopy.is_object() ? oCopy.find(KEY_SAVE_DEVICE_ID) : oCopy.end();
+    return oAppInfo.IsKnownDeviceID() && oSaver != oCopy.end() && *oSaver == oAppInfo.DeviceID();
 }
 
 bool ApplyCloudCopy(const std::string& a_oJSONStr) {
@@ -92,6 +110,8 @@ bool ApplyCloudCopy(const std::string& a_oJSONStr) {
     }
     STPlayerRecords stPrev = STPlayerRecords::Copy();
     KeepPostItemsClaim(oCopy->m_oUserInfo);
+    // The player has chosen this copy over what the phone held, and so over what its copies were owed.
+    oCopy->m_oUserInfo.SetOwedCloudCopies("");
     std::move(*oCopy).Install();
     if (!SavePlayerRecords(/*a_bIsWithGameInfo=*/true)) {
         std::move(stPrev).Install();

@@ -8,8 +8,13 @@
 
 namespace Func {
 
-// The four records, as one JSON object of four texts.
+// The four records, as one JSON object of four texts, and after them the texts that name the phone that saved
+// the copy (its DeviceID) and when.
 std::string MakeCloudCopy();
+
+// Whether the node holds no copy, or one that this phone saved: one that another phone or an earlier build
+// saved is not this phone's to write over unasked.
+bool IsOwnCloudCopy(const std::string& a_oJSONStr);
 
 // Replaces the records of what the player owns and has cleared, and saves them as one change; the device
 // keeps its own app record. Unless all of them can be read and saved, nothing changes and the answer is

@@ -7,6 +7,7 @@
 #include "foundation/serialization/conversions.h"
 #include "game/screens/helpers/busy.h"
 #include "game/screens/helpers/cloud_copy.h"
+#include "game/screens/helpers/owed_cloud_copy.h"
 
 namespace Func {
 namespace {
@@ -43,6 +44,9 @@ void OnFacebookLogout(CFacebookManager* a_oSender) {
 
 void OnFirebaseLogin(CFirebaseManager* a_oSender, bool a_bIsSuccess) {
     Answer(m_oFirebaseLoginCallback, a_oSender, a_bIsSuccess);
+    if (a_bIsSuccess) {
+        PayOwedCloudCopy(nullptr);
+    }
 }
 
 void OnFirebaseLogout(CFirebaseManager* a_oSender) {
@@ -83,16 +87,17 @@ void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback) {
 }
 
 void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback) {
-    const std::string oCopy = CFirebaseManager::Inst().IsLogin() ? MakeCloudCopy() : "";
-    CFirebaseManager::Inst().SaveDB(Factory::MakeUserInfoNodes(), oCopy, WhileBusy(std::move(a_oCallback)));
-}
-
-void SaveUserInfoWhenReady() {
-    CFirebaseManager::Inst().CallWhenInit([](CFirebaseManager* a_oSender, bool) {
-        if (a_oSender->IsLogin()) {
-            a_oSender->SaveDB(Factory::MakeUserInfoNodes(), MakeCloudCopy(), nullptr);
-        }
-    });
+    CFirebaseManager& oCloud = CFirebaseManager::Inst();
+    const std::string oCopy = oCloud.IsLogin() ? MakeCloudCopy() : "";
+    const auto oAnswer = WhileBusy(std::move(a_oCallback));
+    oCloud.SaveDB(Factory::MakeUserInfoNodes(), oCopy,
+                  [oAnswer, oAccount = oCloud.UserID(), nNumOwed = NumOwedPurchases(oCloud.UserID())](
+                      CFirebaseManager* a_oSender, bool a_bIsSuccess) {
+                      if (a_bIsSuccess) {
+                          SettleOwedCloudCopy(oAccount, nNumOwed);
+                      }
+                      oAnswer(a_oSender, a_bIsSuccess);
+                  });
 }
 
 void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback) {

@@ -19,19 +19,18 @@ using CFactory::MakeUserInfoNodes;
 
 namespace Func {
 
-// The social login, and with its token the cloud's.
+// The social login, and with its token the cloud's. Once signed in, what the account's copy is owed is paid.
 void FirebaseLogin(CFirebaseManager::ResultCallback a_oCallback);
 void FirebaseLogout(CFirebaseManager::LogoutCallback a_oCallback);
 // The social login alone.
 void FacebookLogin(CFacebookManager::ResultCallback a_oCallback);
 void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback);
 
-// The copy of the player's records. Loading only fetches its text: see ApplyCloudCopy.
+// The copy of the player's records, by the player's own hand: a save writes over whatever the node holds, and
+// once it has landed the account owes its copy nothing from before it. Loading only fetches its text: see
+// ApplyCloudCopy.
 void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback);
 void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback);
-// The same for a grant that no screen waits for, as one at the start: once the cloud has started, and while
-// the player is signed in, with no indicator and no answer.
-void SaveUserInfoWhenReady();
 
 // The items that wait for the player, as the node's Root beside whatever else it holds, or as the node's
 // whole JSON text. Either lands only while the node still holds what was read: for the list, what it reads

@@ -15,6 +15,7 @@
 #include "game/screens/helpers/busy.h"
 #include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/helpers/log_func.h"
+#include "game/screens/helpers/owed_cloud_copy.h"
 #include "platform/base/error.h"
 
 namespace Func {
@@ -87,6 +88,7 @@ void AcquireProduct(const std::string& a_oProductID) {
     if (const auto oProduct = CPurchaseManager::Inst().GetProduct(a_oProductID)) {
         CUserInfoStorage::Inst().AddGrantedPurchase(*oProduct);
     }
+    OweCloudCopy();
     if (!SavePlayerRecords()) {
         // The store will deliver it again.
         std::move(stPrev).Install();
@@ -130,7 +132,7 @@ void AcquireUnfinishedProduct(CPurchaseManager* a_oSender, const std::string& a_
     }
     AcquireProduct(a_oProductID);
     LogFunc::SendPurchaseLog(a_oSender->GetProduct(a_oProductID).value(), 1);
-    SaveUserInfoWhenReady();
+    PayOwedCloudCopy(nullptr);
     // The title's or the play scene's coin counter.
     if (const CSceneManager* oRoot = CSceneManager::RootSceneManager()) {
         CExtension::ExSendMsg(oRoot->GetObject(), "UpdateUIsState");

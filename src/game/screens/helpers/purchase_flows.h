@@ -16,8 +16,9 @@ void PurchaseProduct(int a_nID, CPurchaseManager::PurchaseCallback a_oCallback);
 void PurchaseProduct(const std::string& a_oID, CPurchaseManager::PurchaseCallback a_oCallback);
 void RestoreProducts(CPurchaseManager::RestoreCallback a_oCallback);
 
-// What is owned for good is granted once, however often it is bought or restored. A purchase that cannot be
-// saved grants nothing and throws, which keeps it from being confirmed.
+// What is owned for good is granted once, however often it is bought or restored. A purchase owes the cloud
+// copy a save, in the same change as its goods (owed_cloud_copy.h). One that cannot be saved grants nothing
+// and throws, which keeps it from being confirmed.
 void AcquireProduct(const std::string& a_oProductID);
 void AcquireRestoreProducts(const std::vector<engine::Product>& a_oProductList);
 void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0);
@@ -26,8 +27,8 @@ void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0);
 bool AcquireReward(const std::vector<STItemInfo>& a_oItemInfoList, bool a_bIsDoubled,
                    const std::function<void()>& a_oMarkTaken);
 // For a purchase that the store hands back at a start, paid for before the game died: granted as the store
-// page grants one, with the cloud copy, and shown on whichever screen is up. It throws as AcquireProduct
-// does.
+// page grants one, with the cloud copy that it owes, and shown on whichever screen is up. It throws as
+// AcquireProduct does.
 void AcquireUnfinishedProduct(CPurchaseManager* a_oSender, const std::string& a_oProductID,
                               bool a_bIsSuccess);
 

@@ -50,6 +50,9 @@ void CSyncPopup::OnCreate() {
 void CSyncPopup::SetupContents() {
     CSubPopup::SetupContents();
     UpdateUIsState();
+    // A cloud that starts late signs the player in as it does.
+    CFirebaseManager::Inst().CallWhenInit(
+        engine::Guard(this, [this](CFirebaseManager*, bool) { UpdateUIsState(); }));
 }
 
 void CSyncPopup::UpdateUIsState() {

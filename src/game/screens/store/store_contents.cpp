@@ -2,8 +2,10 @@
 
 #include "framework/core/scene_manager.h"
 #include "game/screens/helpers/alerts.h"
+#include "game/screens/helpers/busy.h"
 #include "game/screens/helpers/cloud_flows.h"
 #include "game/screens/helpers/log_func.h"
+#include "game/screens/helpers/owed_cloud_copy.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/helpers/widgets.h"
 #include "game/screens/popups/reward_acquire_popup.h"
@@ -72,8 +74,10 @@ void CStoreContents::OnPurchaseProduct(Page a_oPage, CPurchaseManager* a_oSender
         Func::AcquireProduct(a_oProductID);
         LogFunc::SendPurchaseLog(a_oSender->GetProduct(a_oProductID).value(), 1);
         // The purchase has succeeded, whatever becomes of the copy.
-        Func::CallAtFrameEnd(
-            [] { Func::SaveUserInfo([](CFirebaseManager*, bool) { Func::ShowPurchaseSuccessPopup(); }); });
+        Func::CallAtFrameEnd([] {
+            Func::PayOwedCloudCopy(Func::WhileBusy(CFirebaseManager::ResultCallback(
+                [](CFirebaseManager*, bool) { Func::ShowPurchaseSuccessPopup(); })));
+        });
     } else {
         Func::ShowPurchaseFailPopup();
     }

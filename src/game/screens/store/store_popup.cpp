@@ -2,6 +2,7 @@
 
 #include "game/screens/helpers/alerts.h"
 #include "game/screens/helpers/cloud_flows.h"
+#include "game/screens/helpers/owed_cloud_copy.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/helpers/widgets.h"
 #include "game/screens/store/post_items.h"
@@ -45,6 +46,8 @@ void CStorePopup::OnTouchPurchaseBtn(const STSaleProductInfo& a_stInfo) {
                                         bool a_bIsSuccess) {
         if (a_bIsSuccess) {
             Func::AcquireProduct(a_oProductID);
+            // The player is told at once, and the copy is saved behind the message.
+            Func::CallAtFrameEnd([] { Func::PayOwedCloudCopy(nullptr); });
         }
         Func::OnPurchaseProduct(a_oSender, a_oProductID, a_bIsSuccess, nullptr);
         oReport(a_oSender, a_oProductID, a_bIsSuccess);
