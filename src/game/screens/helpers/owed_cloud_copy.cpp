@@ -18,13 +18,25 @@ using Json = nlohmann::json;
 
 constexpr const char* KEY_ACCOUNT = "Account";
 constexpr const char* KEY_PURCHASES = "Purchases";
-// A write refused because the node changed under it: one of this phone's own late writes may have landed
-// first, so the node is read and written once more.
-constexpr int MAX_NUM_WRITES = 2;
+// A write that is refused or faults is followed by a read of the node, which may show that it landed after
+// all, or that one of this phone's own writes held up on its way has landed first; then it is written once
+// more.
+constexpr std::size_t MAX_NUM_WRITES = 2;
 
 struct STOwedCopy {
     std::string m_oAccount;
     int m_nNumPurchases = 0;
+};
+
+// A payment's writes of the account's copy, each with what was owed when it was made.
+struct STWrite {
+    std::string m_oCopy;
+    int m_nNumPurchases = 0;
+};
+
+struct STRound {
+    std::string m_oAccount;
+    std::vector<STWrite> m_oWriteList;
 };
 
 // One payment at a time, so that two of them cannot race each other's conditional writes. Whoever asks
@@ -110,54 +122,49 @@ void EndPayment(bool a_bIsPaid) {
     }
 }
 
-void Write(const std::string& a_oAccount, const std::string& a_oReadJSONStr, int a_nNumWrites);
+void Write(STRound a_stRound, const std::string& a_oReadJSONStr);
 
-// After a write that was refused or whose answer was lost: the node tells whether it landed after all.
-void OnReadAgain(const std::string& a_oAccount, const std::string& a_oCopy, int a_nNumPurchases,
-                 int a_nNumWrites, const std::string& a_oJSONStr, bool a_bIsRead) {
-    if (a_bIsRead && a_oJSONStr == a_oCopy) {
-        SettleOwedCloudCopy(a_oAccount, a_nNumPurchases);
+// After a write that was refused or whose answer was lost: the node tells whether one of the round's writes
+// landed after all.
+void OnReadAgain(STRound a_stRound, const std::string& a_oJSONStr, bool a_bIsRead) {
+    const auto oLanded = std::ranges::find(a_stRound.m_oWriteList, a_oJSONStr, &STWrite::m_oCopy);
+    if (a_bIsRead && oLanded != a_stRound.m_oWriteList.end()) {
+        SettleOwedCloudCopy(a_stRound.m_oAccount, oLanded->m_nNumPurchases);
         EndPayment(true);
-    } else if (a_bIsRead && a_nNumWrites < MAX_NUM_WRITES) {
-        Write(a_oAccount, a_oJSONStr, a_nNumWrites);
+    } else if (a_bIsRead && a_stRound.m_oWriteList.size() < MAX_NUM_WRITES) {
+        Write(std::move(a_stRound), a_oJSONStr);
     } else {
         EndPayment(false);
     }
 }
 
-void OnWrite(const std::string& a_oAccount, const std::string& a_oCopy, int a_nNumPurchases, int a_nNumWrites,
-             bool a_bIsSuccess) {
+void OnWrite(STRound a_stRound, bool a_bIsSuccess) {
     CFirebaseManager& oCloud = CFirebaseManager::Inst();
     if (a_bIsSuccess) {
-        SettleOwedCloudCopy(a_oAccount, a_nNumPurchases);
+        SettleOwedCloudCopy(a_stRound.m_oAccount, a_stRound.m_oWriteList.back().m_nNumPurchases);
         EndPayment(true);
-    } else if (oCloud.UserID() == a_oAccount) {
-        oCloud.LoadDB(CFactory::MakeUserInfoNodes(), [=](CFirebaseManager*, const std::string& a_oJSONStr,
-                                                         bool a_bIsRead) {
-            OnReadAgain(a_oAccount, a_oCopy, a_nNumPurchases, a_nNumWrites, a_oJSONStr, a_bIsRead);
-        });
+    } else if (oCloud.UserID() == a_stRound.m_oAccount) {
+        oCloud.LoadDB(CFactory::MakeUserInfoNodes(),
+                      [a_stRound](CFirebaseManager*, const std::string& a_oJSONStr, bool a_bIsRead) {
+                          OnReadAgain(a_stRound, a_oJSONStr, a_bIsRead);
+                      });
     } else {
         EndPayment(false);
     }
 }
 
 // The copy is made as it is written, so that it holds every purchase that it is to pay for.
-void Write(const std::string& a_oAccount, const std::string& a_oReadJSONStr, int a_nNumWrites) {
+void Write(STRound a_stRound, const std::string& a_oReadJSONStr) {
     CFirebaseManager& oCloud = CFirebaseManager::Inst();
-    const int nNumPurchases = NumOwedPurchases(a_oAccount);
-    if (oCloud.UserID() != a_oAccount || nNumPurchases == 0) {
-        EndPayment(nNumPurchases == 0 && oCloud.UserID() == a_oAccount);
+    const bool bIsSignedIn = oCloud.UserID() == a_stRound.m_oAccount;
+    const int nNumPurchases = NumOwedPurchases(a_stRound.m_oAccount);
+    if (!bIsSignedIn || nNumPurchases == 0 || !IsOwnCloudCopy(a_oReadJSONStr)) {
+        EndPayment(bIsSignedIn && nNumPurchases == 0);
         return;
     }
-    if (!IsOwnCloudCopy(a_oReadJSONStr)) {
-        EndPayment(false);
-        return;
-    }
-    const std::string oCopy = MakeCloudCopy();
-    oCloud.SaveDB(CFactory::MakeUserInfoNodes(), oCopy, a_oReadJSONStr,
-                  [=](CFirebaseManager*, bool a_bIsSuccess) {
-                      OnWrite(a_oAccount, oCopy, nNumPurchases, a_nNumWrites + 1, a_bIsSuccess);
-                  });
+    a_stRound.m_oWriteList.push_back({MakeCloudCopy(), nNumPurchases});
+    oCloud.SaveDB(CFactory::MakeUserInfoNodes(), a_stRound.m_oWriteList.back().m_oCopy, a_oReadJSONStr,
+                  [a_stRound](CFirebaseManager*, bool a_bIsSuccess) { OnWrite(a_stRound, a_bIsSuccess); });
 }
 
 void StartPayment() {
@@ -169,7 +176,7 @@ void StartPayment() {
     }
     oCloud.LoadDB(CFactory::MakeUserInfoNodes(),
                   [oAccount](CFirebaseManager*, const std::string& a_oJSONStr, bool a_bIsRead) {
-                      a_bIsRead ? Write(oAccount, a_oJSONStr, 0) : EndPayment(false);
+                      a_bIsRead ? Write({oAccount}, a_oJSONStr) : EndPayment(false);
                   });
 }
 
