@@ -155,7 +155,13 @@ Figures Screens(const app::Options& options) {
     Figures figures;
     game.Do({"until 01.StartScene"});
     figures["open title"] = LongestFrame(game, {"until 02.TitleScene", "wait 1"});
+    game.Do({"press SettingsBtn", "press SyncBtn", "press LoginBtn", "press LoginSheet/AllowBtn",
+             "until SyncPopup/LoginUIs", "press SyncPopup/CloseBtn", "press SettingsPopup/CloseBtn"});
     figures["open store"] = LongestFrame(game, {"press TopMenuUIs/StoreBtn", "until StorePage", "wait 1"});
+    // Signed in, so that the purchase saves the cloud copy that it owes.
+    figures["purchase"] =
+        LongestFrame(game, {"press CoinsA/PurchaseBtn", "press StoreSheet/BuyBtn", "until AlertPopup/MsgText",
+                            "press AlertPopup/OKBtn", "wait 1"});
     game.Do({"press HomeBtn", "set cleared 1 1 15"});
     figures["swipe whole"] = SwipeFrame(game);
     figures["open level"] = LongestFrame(game, {kPlayLargestLevel, "wait 1"});

@@ -33,6 +33,7 @@ constexpr Row kRows[] = {
     {"open level", "the longest frame when a 14 x 14 level opens", "ms", 50},
     {"open title", "  the title", "ms", 50},
     {"open store", "  the store", "ms", 50},
+    {"purchase", "  a purchase, to the cloud copy that it saves", "ms", 50},
     {"@empty window", "start to the first frame: an empty SDL window", "ms"},
     {"@first frame", "  the game", "ms", 200, "@empty window"},
     {"@title", "start to the title", "ms", kBootWaits + 300},

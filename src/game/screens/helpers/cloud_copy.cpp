@@ -94,13 +94,14 @@ std::string MakeCloudCopy() {
 }
 
 bool IsOwnCloudCopy(const std::string& a_oJSONStr) {
-    const auto oCopy = nlohmann::json::parse(a_oJSONStr, nullptr, /*allow_exceptions=*/false);
-    if (a_oJSONStr.empty() || oCopy.is_null()) {
+    if (a_oJSONStr.empty()) {
         return true;
     }
+    const auto oCopy = nlohmann::json::parse(a_oJSONStr, nullptr, /*allow_exceptions=*/false);
     const CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
     const auto oSaver = oCopy.is_object() ? oCopy.find(KEY_SAVE_DEVICE_ID) : oCopy.end();
-    return oAppInfo.IsKnownDeviceID() && oSaver != oCopy.end() && *oSaver == oAppInfo.DeviceID();
+    return oCopy.is_null() ||
+           (oAppInfo.IsKnownDeviceID() && oSaver != oCopy.end() && *oSaver == oAppInfo.DeviceID());
 }
 
 bool ApplyCloudCopy(const std::string& a_oJSONStr) {
