@@ -136,12 +136,13 @@ protected:
     }
 
     // The boot stops at a note that names `name`, as every error does, and closing it quits. The note stands
-    // alone, on its own box: nothing of the loading screen shows through.
-    void LaunchToTheNote(const std::string& name) {
+    // alone, on its own box: nothing of the loading screen shows through. Below the error, it gives `advice`.
+    void LaunchToTheNote(const std::string& name, const std::string& advice = "") {
         engine::ErrorNotice notice(app::IsPlayable);
         drive::Driver driver(options_);
         driver.Do("wait 10");
         EXPECT_THAT(notice.Message(), HasSubstr(name));
+        EXPECT_EQ(notice.Advice(), advice);
         EXPECT_THAT(Drawn(notice), testing::ElementsAre("a box", HasSubstr(notice.Heading() + name)));
         notice.Dismiss();
         driver.Do("expect app quit");
@@ -237,7 +238,8 @@ TEST_F(Hardship, AFullDiskKeepsTheOldSaveAndFailsAPurchaseUntilThereIsRoom) {
 
 // A damaged record of a change to several saves, too, which names the files that the change may replace.
 // The other saves stay as they were, but for the app's own record, which has counted the launch by the time
-// that the game's saves are read, and the log.
+// that the game's saves are read, and the log. The note of a save tells what moving it away does: then the
+// game starts without it, on the other saves.
 TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
     ASSERT_TRUE(EndsWell(StartChild([&] {
         drive::Driver driver(options_);
@@ -251,12 +253,22 @@ TEST_F(Hardship, ADamagedSaveIsNamedAndKeptAndTheNoteQuits) {
         files.erase(saves / "Log.txt");
         return files;
     };
-    for (const char* name : {"GameInfo.bytes", "Change.journal"}) {
+    // A change's record holds nothing of the player's own, so its note does not say that it starts afresh.
+    const std::pair<const char*, std::string> cases[] = {
+        {"GameInfo.bytes",
+         "The file is kept as it is. If you move it away, the game starts without it, and what "
+         "it held starts afresh."},
+        {"Change.journal", ""},
+    };
+    for (const auto& [name, advice] : cases) {
         const std::string save = folder_.Write(std::string(kSavesFolder) + name, "damaged!");
         const std::map<std::string, std::size_t> before = kept();
-        LaunchToTheNote(save);
+        LaunchToTheNote(save, advice);
         EXPECT_EQ(kept(), before) << name;
         engine::RemoveFile(save);
+        drive::Driver driver(options_);
+        driver.Do("until 02.TitleScene");
+        driver.Do(R"(expect saved UserInfo.bytes "NumCoins":5)");
     }
 }
 

@@ -1,5 +1,6 @@
 // The expectations of scenario files. Each fails unless it holds now.
 #include <algorithm>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -60,9 +61,12 @@ Command ExpectButton(const std::string& state) {
 
 void ExpectSaved(Driver&, Words& words, Json&) {
     const std::string name = words.Word("FILE");
-    const std::string file = CFunc::ReadStr(KCDefine::B_DIR_P_WRITABLE() + name);
+    const std::optional<std::string> file = CFunc::ReadBytes(KCDefine::B_DIR_P_WRITABLE() + name);
+    if (!file) {
+        throw engine::Error(name + ": there is no such file");
+    }
     const std::string text =
-        name.ends_with(".bytes") ? Packing::ToJSON(Packing::FromMsgPack(Packing::FromBase64(file))) : file;
+        name.ends_with(".bytes") ? Packing::ToJSON(Packing::FromMsgPack(Packing::FromBase64(*file))) : *file;
     if (const std::string part = words.Rest(); text.find(part) == text.npos) {
         throw engine::Error(fmt::format("{} does not hold {}: {}", name, part, text));
     }

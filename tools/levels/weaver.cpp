@@ -26,7 +26,7 @@ int EndDistance(const Grid& grid, const Path& one, const Path& other) {
     return least;
 }
 
-// B and C are two dark blues, so they go to the two paths whose dots lie farthest apart.
+// B, navy, and C, a bright blue, are alike, so they go to the two paths whose dots lie farthest apart.
 void AssignColours(Puzzle& puzzle) {
     std::vector<Path>& paths = puzzle.paths;
     std::tuple<int, std::size_t, std::size_t> farthest;

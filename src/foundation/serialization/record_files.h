@@ -10,6 +10,7 @@
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/storage/files_together.h"
+#include "platform/storage/unreadable_saves.h"
 
 namespace CFunc {
 
@@ -73,10 +74,17 @@ engine::FileContent SaveFileOf(const std::string& a_oFilePath, T& a_tObj) {
     return {a_oFilePath, CExtension::ExToMsgPackBase64Str(a_tObj)};
 }
 
+// A save that cannot be read is marked as such, for the note that stops the start.
 template <class T>
 T ReadMsgPackObj(const std::string& a_oFilePath, bool a_bIsSecurity = true) {
-    return DecodeFile(a_oFilePath, a_bIsSecurity ? ReadSecurityBytes(a_oFilePath) : ReadBytes(a_oFilePath),
-                      CExtension::ExMsgPackBytesToObj<T>);
+    try {
+        return DecodeFile(a_oFilePath,
+                          a_bIsSecurity ? ReadSecurityBytes(a_oFilePath) : ReadBytes(a_oFilePath),
+                          CExtension::ExMsgPackBytesToObj<T>);
+    } catch (...) {
+        engine::MarkSaveUnreadable(a_oFilePath);
+        throw;
+    }
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/storage/folder_lock.h"
+#include "platform/storage/unreadable_saves.h"
 
 namespace engine {
 namespace {
@@ -21,15 +22,25 @@ struct NoteWords {
     const char* fault;
     // A second copy of the game is an everyday case, not a fault.
     const char* open_already;
+    // What the player can do about a save that cannot be read: a start without the file makes the record that
+    // it held anew, as the first launch did.
+    const char* save_kept;
     const char* quit;
     const char* close;
 };
 
 constexpr NoteWords kEnglish{"Something went wrong", "The game is already open",
+                             "The file is kept as it is. If you move it away, the game starts without it, "
+                             "and what it held starts afresh.",
                              "The game cannot go on. Tap to quit.", "Tap to close this note."};
 constexpr NoteWords kKorean{"문제가 생겼습니다", "게임이 이미 실행 중입니다",
+                            "이 파일은 그대로 남겨 둡니다. 다른 곳으로 옮기면 게임은 이 파일 없이 시작되고, "
+                            "파일에 담겨 있던 기록은 처음부터 다시 시작됩니다.",
                             "게임을 계속할 수 없습니다. 눌러서 종료하세요.", "눌러서 이 알림을 닫으세요."};
-constexpr NoteWords kThai{"เกิดข้อผิดพลาด", "เกมเปิดอยู่แล้ว", "เกมไปต่อไม่ได้ แตะเพื่อออก", "แตะเพื่อปิดข้อความนี้"};
+constexpr NoteWords kThai{"เกิดข้อผิดพลาด", "เกมเปิดอยู่แล้ว",
+                          "ไฟล์นี้จะถูกเก็บไว้ตามเดิม หากย้ายไฟล์ไปที่อื่น เกมจะเริ่มโดยไม่มีไฟล์นี้ "
+                          "และข้อมูลที่อยู่ในไฟล์จะเริ่มต้นใหม่",
+                          "เกมไปต่อไม่ได้ แตะเพื่อออก", "แตะเพื่อปิดข้อความนี้"};
 
 const NoteWords& WordsNow() {
     switch (device::SystemLanguage()) {
@@ -62,6 +73,7 @@ void ErrorNotice::OnLog(const std::string& message, LogType type) {
     if (type != LogType::kWarning && (message_.empty() || (is_exception && !is_exception_))) {
         SetVisible(message_, message);
         heading_ = IsFolderHeldElsewhere() ? WordsNow().open_already : WordsNow().fault;
+        advice_ = IsAboutUnreadableSave(message) ? WordsNow().save_kept : "";
         is_exception_ = is_exception;
     }
 }
@@ -79,7 +91,8 @@ void ErrorNotice::Draw(DrawList& list) {
     if (message_.empty()) {
         return;
     }
-    const std::string text = "<size=40>" + heading_ + "</size>\n\n" + message_ + "\n\n<color=#e0b0b8>" +
+    const std::string text = "<size=40>" + heading_ + "</size>\n\n" + message_ + "\n\n" +
+                             (advice_.empty() ? "" : advice_ + "\n\n") + "<color=#e0b0b8>" +
                              (IsFatal() ? WordsNow().quit : WordsNow().close) + "</color>";
     if (text != laid_out_) {
         layout_.emplace(text, TextStyle{.font = assets::Require<Font>(Font::kDefaultPath),

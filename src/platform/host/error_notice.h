@@ -28,6 +28,8 @@ public:
     const std::string& Message() const { return message_; }
     // What is the matter, above it.
     const std::string& Heading() const { return heading_; }
+    // What the player can do about it, below it, or empty.
+    const std::string& Advice() const { return advice_; }
     // Quits when an exception has left the game unplayable.
     void Dismiss();
     // Whether that is how the game ended: it could not go on.
@@ -44,6 +46,7 @@ private:
     ListenerId listener_;
     std::string message_;
     std::string heading_;
+    std::string advice_;
     bool is_exception_ = false;
     bool has_stopped_ = false;
     // An error that comes every frame is told once.
