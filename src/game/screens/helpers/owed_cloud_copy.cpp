@@ -1,6 +1,8 @@
 #include "game/screens/helpers/owed_cloud_copy.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@ using Json = nlohmann::json;
 
 constexpr const char* KEY_ACCOUNT = "Account";
 constexpr const char* KEY_PURCHASES = "Purchases";
+constexpr int MAX_NUM_PURCHASES = std::numeric_limits<int>::max();
 // A write that is refused or faults is followed by a read of the node, which may show that it landed after
 // all, or that one of this phone's own writes held up on its way has landed first; then it is written once
 // more.
@@ -64,7 +67,7 @@ std::vector<STOwedCopy> ReadOwedCopies() {
         const auto oAccount = oEntry.is_object() ? oEntry.find(KEY_ACCOUNT) : oEntry.end();
         const auto oPurchases = oEntry.is_object() ? oEntry.find(KEY_PURCHASES) : oEntry.end();
         if (oAccount != oEntry.end() && oAccount->is_string() && oPurchases != oEntry.end() &&
-            oPurchases->is_number_integer() && *oPurchases > 0) {
+            oPurchases->is_number_integer() && *oPurchases > 0 && *oPurchases <= MAX_NUM_PURCHASES) {
             oOwedCopyList.push_back({oAccount->get<std::string>(), oPurchases->get<int>()});
         }
     }
@@ -86,7 +89,8 @@ void AddOwed(const std::string& a_oAccount, int a_nNumPurchases) {
     if (oOwed == oOwedCopyList.end()) {
         oOwedCopyList.push_back({a_oAccount, a_nNumPurchases});
     } else {
-        oOwed->m_nNumPurchases += a_nNumPurchases;
+        oOwed->m_nNumPurchases = static_cast<int>(std::min<std::int64_t>(
+            std::int64_t{oOwed->m_nNumPurchases} + a_nNumPurchases, MAX_NUM_PURCHASES));
     }
     std::erase_if(oOwedCopyList, [](const STOwedCopy& a_stOwed) { return a_stOwed.m_nNumPurchases <= 0; });
     WriteOwedCopies(oOwedCopyList);

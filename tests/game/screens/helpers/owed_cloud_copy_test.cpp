@@ -172,4 +172,30 @@ TEST_F(OwedCloudCopy, APurchaseDuringAPaymentIsPaidByTheNext) {
     EXPECT_EQ(CoinsInCopy(), Coins());
 }
 
+// A damaged save may hold anything where the debts are kept: what cannot be read owes nothing, and a count
+// at its limit stays there.
+TEST_F(OwedCloudCopy, DebtsThatCannotBeReadOweNothing) {
+    const struct {
+        const char* debts;
+        int owed;
+    } cases[] = {
+        {"not JSON", 0},
+        {R"({"Account":"player","Purchases":1})", 0},
+        {R"([{"Account":1,"Purchases":1}])", 0},
+        {R"([{"Account":"player","Purchases":-3}])", 0},
+        {R"([{"Account":"player","Purchases":"1"}])", 0},
+        {R"([{"Account":"player","Purchases":1e3}])", 0},
+        {R"([{"Account":"player","Purchases":2147483648}])", 0},
+        {R"([7,{"Account":"player","Purchases":2}])", 2},
+    };
+    for (const auto& [debts, owed] : cases) {
+        CUserInfoStorage::Inst().UserInfo().SetOwedCloudCopies(debts);
+        EXPECT_EQ(Owed(), owed) << debts;
+    }
+    CUserInfoStorage::Inst().UserInfo().SetOwedCloudCopies(
+        R"([{"Account":"player","Purchases":2147483647}])");
+    Func::OweCloudCopy();
+    EXPECT_EQ(Owed(), 2147483647);
+}
+
 }  // namespace
