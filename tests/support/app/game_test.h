@@ -5,6 +5,8 @@
 
 #include "app/start.h"
 #include "framework/core/scene_manager.h"
+#include "game/screens/helpers/cloud_flows.h"
+#include "platform/services/local/accounts.h"
 #include "platform/ui/text.h"
 #include "support/engine_test.h"
 
@@ -23,6 +25,17 @@ protected:
     void Press(const std::string& path) {
         Tap(Find(path));
         RunFor(1);
+    }
+
+    // Signs out, and in again as that player.
+    void SignInAs(const std::string& player) {
+        Func::FirebaseLogout([](CFirebaseManager*) {});
+        RunFor(1);
+        engine::local::SetAccount(player);
+        Func::FirebaseLogin([](CFirebaseManager*, bool) {});
+        RunFor(1);
+        Press("LoginSheet/AllowBtn");
+        ASSERT_EQ(CFirebaseManager::Inst().UserID(), player);
     }
 
     static engine::Object* Find(const std::string& path) { return engine::scenes::Find(path); }

@@ -31,17 +31,6 @@ protected:
 
     ~OwedCloudCopy() override { local::SetCondition(local::Service::kCloud, {}); }
 
-    // Signs out, and in again as that player; the sign-in pays what that account is owed.
-    void SignInAs(const std::string& player) {
-        Func::FirebaseLogout([](CFirebaseManager*) {});
-        RunFor(1);
-        local::SetAccount(player);
-        Func::FirebaseLogin([](CFirebaseManager*, bool) {});
-        RunFor(1);
-        Press("LoginSheet/AllowBtn");
-        ASSERT_EQ(CFirebaseManager::Inst().UserID(), player);
-    }
-
     // The first product, 500 coins, granted as the store grants a purchase, without paying the copy.
     static void Buy() { Func::AcquireProduct(CProductInfoTable::Inst().GetProductInfo(0).m_oID); }
 

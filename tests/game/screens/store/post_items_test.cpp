@@ -111,17 +111,6 @@ protected:
         ASSERT_TRUE(HasClaimUnderWay());
     }
 
-    // Signs out, and in again as that player.
-    void SignInAs(const std::string& player) {
-        Func::FirebaseLogout([](CFirebaseManager*) {});
-        RunFor(1);
-        local::SetAccount(player);
-        Func::FirebaseLogin([](CFirebaseManager*, bool) {});
-        RunFor(1);
-        Press("LoginSheet/AllowBtn");
-        ASSERT_EQ(CFirebaseManager::Inst().UserID(), player);
-    }
-
     static bool HasClaimUnderWay() {
         return CUserInfoStorage::Inst().UserInfo().PostItemsClaim().find("\"Tag\"") != std::string::npos;
     }
