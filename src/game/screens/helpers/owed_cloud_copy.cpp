@@ -66,9 +66,13 @@ std::vector<STOwedCopy> ReadOwedCopies() {
     for (const Json& oEntry : oList.is_array() ? oList : Json::array()) {
         const auto oAccount = oEntry.is_object() ? oEntry.find(KEY_ACCOUNT) : oEntry.end();
         const auto oPurchases = oEntry.is_object() ? oEntry.find(KEY_PURCHASES) : oEntry.end();
-        if (oAccount != oEntry.end() && oAccount->is_string() && oPurchases != oEntry.end() &&
-            oPurchases->is_number_integer() && *oPurchases > 0 && *oPurchases <= MAX_NUM_PURCHASES) {
-            oOwedCopyList.push_back({oAccount->get<std::string>(), oPurchases->get<int>()});
+        // A count from 1 reads as an unsigned number.
+        const std::uint64_t nNumPurchases = oPurchases != oEntry.end() && oPurchases->is_number_unsigned()
+                                                ? oPurchases->get<std::uint64_t>()
+                                                : 0;
+        if (oAccount != oEntry.end() && oAccount->is_string() && nNumPurchases > 0 &&
+            nNumPurchases <= MAX_NUM_PURCHASES) {
+            oOwedCopyList.push_back({oAccount->get<std::string>(), static_cast<int>(nNumPurchases)});
         }
     }
     return oOwedCopyList;
