@@ -23,6 +23,10 @@ void CUserInfo::SetOwedCloudCopies(const std::string& a_oJSONStr) {
     SetOrErase(KEY_OWED_CLOUD_COPIES, a_oJSONStr);
 }
 
+void CUserInfo::SetLoadedCloudCopy(const std::string& a_oJSONStr) {
+    SetOrErase(KEY_LOADED_CLOUD_COPY, a_oJSONStr);
+}
+
 // None leaves no key, so that a record without posted items is as it always was.
 void CUserInfo::SetOrErase(const char* a_oKey, const std::string& a_oJSONStr) {
     if (a_oJSONStr.empty()) {

@@ -14,6 +14,7 @@ public:
     static constexpr const char* KEY_FURTHER_POST_ITEMS_CLAIMS = "FurtherPostItemsClaims";
     static constexpr const char* KEY_GRANTED_PURCHASES = "GrantedPurchases";
     static constexpr const char* KEY_OWED_CLOUD_COPIES = "OwedCloudCopies";
+    static constexpr const char* KEY_LOADED_CLOUD_COPY = "LoadedCloudCopy";
 
     void DescribeSlots(CSlots& a_oSlots) override;
 
@@ -47,6 +48,11 @@ public:
     // the phone, so a cloud copy does not carry them. Empty while nothing is owed.
     std::string OwedCloudCopies() const { return GetStr(KEY_OWED_CLOUD_COPIES); }
     void SetOwedCloudCopies(const std::string& a_oJSONStr);
+
+    // The account and the stamp of a cloud copy that another phone saved and this one loaded, as a JSON
+    // object, until this phone saves that account's copy itself: see cloud_copy.h. Empty when there is none.
+    std::string LoadedCloudCopy() const { return GetStr(KEY_LOADED_CLOUD_COPY); }
+    void SetLoadedCloudCopy(const std::string& a_oJSONStr);
 
     // By the member name of EItemKinds.
     tsl::ordered_map<std::string, int> m_oNumItemsDict;

@@ -6,6 +6,7 @@
 #include "foundation/serialization/conversions.h"
 #include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/common/common_user_info_storage.h"
+#include "framework/services/firebase_manager.h"
 #include "game/core/records/game_info_storage.h"
 #include "game/core/records/player_records.h"
 #include "game/core/records/user_info_storage.h"
@@ -20,6 +21,7 @@ constexpr const char* KEY_COMMON_APP_INFO = "CommonAppInfo";
 constexpr const char* KEY_COMMON_USER_INFO = "CommonUserInfo";
 constexpr const char* KEY_SAVE_DEVICE_ID = "SaveDeviceID";
 constexpr const char* KEY_SAVE_TIME = "SaveTime";
+constexpr const char* KEY_ACCOUNT = "Account";
 constexpr std::size_t MIN_NUM_RECORD_SLOTS = 3;
 
 // Every build writes each record with its three dictionaries first; an early progress record has nothing
@@ -65,6 +67,27 @@ std::optional<STPlayerRecords> TryDecode(const std::string& a_oJSONStr) {
     }
 }
 
+// Who saved the copy and when, or null for a copy that does not say.
+nlohmann::json StampOf(const nlohmann::json& a_oCopy) {
+    const auto oSaver = a_oCopy.is_object() ? a_oCopy.find(KEY_SAVE_DEVICE_ID) : a_oCopy.end();
+    const auto oTime = a_oCopy.is_object() ? a_oCopy.find(KEY_SAVE_TIME) : a_oCopy.end();
+    if (oSaver == a_oCopy.end() || oTime == a_oCopy.end() || !oSaver->is_string() || !oTime->is_string()) {
+        return nullptr;
+    }
+    return {{KEY_SAVE_DEVICE_ID, *oSaver}, {KEY_SAVE_TIME, *oTime}};
+}
+
+bool IsThisPhones(const nlohmann::json& a_oStamp) {
+    const CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
+    return !a_oStamp.is_null() && oAppInfo.IsKnownDeviceID() &&
+           a_oStamp.at(KEY_SAVE_DEVICE_ID) == oAppInfo.DeviceID();
+}
+
+nlohmann::json LoadedCopyOf(const std::string& a_oAccount, nlohmann::json a_oStamp) {
+    a_oStamp[KEY_ACCOUNT] = a_oAccount;
+    return a_oStamp;
+}
+
 // Whoever posts an item may well write its count as a number.
 std::string TextOf(const nlohmann::json& a_oItem, const char* a_oKey) {
     const auto oField = a_oItem.find(a_oKey);
@@ -79,9 +102,10 @@ std::string TextOf(const nlohmann::json& a_oItem, const char* a_oKey) {
 namespace Func {
 
 std::string MakeCloudCopy() {
-    // What this phone owes its copies is its own business.
+    // What this phone owes its copies, and which of them it loaded, is its own business.
     CUserInfo oUserInfo = CUserInfoStorage::Inst().UserInfo();
     oUserInfo.SetOwedCloudCopies("");
+    oUserInfo.SetLoadedCloudCopy("");
     const CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
     return nlohmann::ordered_json{
         {KEY_USER_INFO, CExtension::ExToMsgPackJSONStr(oUserInfo)},
@@ -98,10 +122,22 @@ bool IsOwnCloudCopy(const std::string& a_oJSONStr) {
         return true;
     }
     const auto oCopy = nlohmann::json::parse(a_oJSONStr, nullptr, /*allow_exceptions=*/false);
-    const CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
-    const auto oSaver = oCopy.is_object() ? oCopy.find(KEY_SAVE_DEVICE_ID) : oCopy.end();
-    return oCopy.is_null() ||
-           (oAppInfo.IsKnownDeviceID() && oSaver != oCopy.end() && *oSaver == oAppInfo.DeviceID());
+    const nlohmann::json oStamp = StampOf(oCopy);
+    const auto oLoaded =
+        nlohmann::json::parse(CUserInfoStorage::Inst().UserInfo().LoadedCloudCopy(), nullptr, false);
+    return oCopy.is_null() || IsThisPhones(oStamp) ||
+           (!oStamp.is_null() && oLoaded == LoadedCopyOf(CFirebaseManager::Inst().UserID(), oStamp));
+}
+
+bool ForgetLoadedCloudCopy(const std::string& a_oAccount) {
+    CUserInfo& oUserInfo = CUserInfoStorage::Inst().UserInfo();
+    const auto oLoaded = nlohmann::json::parse(oUserInfo.LoadedCloudCopy(), nullptr, false);
+    const auto oAccount = oLoaded.is_object() ? oLoaded.find(KEY_ACCOUNT) : oLoaded.end();
+    if (oAccount == oLoaded.end() || *oAccount != a_oAccount) {
+        return false;
+    }
+    oUserInfo.SetLoadedCloudCopy("");
+    return true;
 }
 
 bool ApplyCloudCopy(const std::string& a_oJSONStr) {
@@ -113,6 +149,11 @@ bool ApplyCloudCopy(const std::string& a_oJSONStr) {
     KeepPostItemsClaim(oCopy->m_oUserInfo);
     // The player has chosen this copy over what the phone held, and so over what its copies were owed.
     oCopy->m_oUserInfo.SetOwedCloudCopies("");
+    const nlohmann::json oStamp = StampOf(nlohmann::json::parse(a_oJSONStr));
+    oCopy->m_oUserInfo.SetLoadedCloudCopy(
+        oStamp.is_null() || IsThisPhones(oStamp)
+            ? ""
+            : LoadedCopyOf(CFirebaseManager::Inst().UserID(), oStamp).dump());
     std::move(*oCopy).Install();
     if (!SavePlayerRecords(/*a_bIsWithGameInfo=*/true)) {
         std::move(stPrev).Install();

@@ -12,12 +12,18 @@ namespace Func {
 // the copy (its DeviceID) and when.
 std::string MakeCloudCopy();
 
-// Whether the node holds no copy, or one that this phone saved: one that another phone or an earlier build
-// saved is not this phone's to write over unasked.
+// Whether the node holds no copy, or one that this phone saved, or the very copy that it last loaded of the
+// signed-in account: one that another phone saved since, or one that names no phone, is not this phone's to
+// write over unasked.
 bool IsOwnCloudCopy(const std::string& a_oJSONStr);
 
+// This phone has saved the account's copy itself: whichever of it the phone loaded is no longer needed to
+// tell it. Tells whether the record changed.
+bool ForgetLoadedCloudCopy(const std::string& a_oAccount);
+
 // Replaces the records of what the player owns and has cleared, and saves them as one change; the device
-// keeps its own app record. Unless all of them can be read and saved, nothing changes and the answer is
+// keeps its own app record. The phone owes that account's copy nothing more, and notes which copy it loaded
+// when another phone saved it. Unless all of them can be read and saved, nothing changes and the answer is
 // false.
 bool ApplyCloudCopy(const std::string& a_oJSONStr);
 

@@ -219,8 +219,9 @@ void PayOwedCloudCopyWhenReady() {
 }
 
 void SettleOwedCloudCopy(const std::string& a_oAccount, int a_nNumPurchases) {
-    if (a_nNumPurchases > 0) {
-        AddOwed(a_oAccount, -std::min(a_nNumPurchases, NumOwedPurchases(a_oAccount)));
+    const int nNumPaid = std::clamp(a_nNumPurchases, 0, NumOwedPurchases(a_oAccount));
+    AddOwed(a_oAccount, -nNumPaid);
+    if (ForgetLoadedCloudCopy(a_oAccount) || nNumPaid > 0) {
         CUserInfoStorage::Inst().SaveUserInfo();
     }
 }

@@ -5,9 +5,10 @@
 // next start, or after the next sign-in. Nothing of it goes into another account's copy, and a purchase made
 // signed out owes none.
 //
-// A debt is paid only over a copy that this phone saved, or where there is none, by a write that lands only
-// while the node still holds what was read. Where another phone's copy stands, it stays as it is, and the
-// debt waits for the player's own Save or Load, which end it: the player has chosen the copy.
+// A debt is paid only where there is no copy, or over one that this phone saved or last loaded, by a write
+// that lands only while the node still holds what was read. Where another phone has saved the copy since, it
+// stays as it is, and the debt waits for the player's own Save or Load, which end it: the player has chosen
+// the copy.
 //
 // The record keeps the debts as [{"Account": "<user>", "Purchases": <count>}]. A purchase made before the
 // cloud has started owes its copy to the account "", which becomes whoever is signed in once it has: nobody
@@ -32,7 +33,7 @@ void PayOwedCloudCopy(CFirebaseManager::ResultCallback a_oCallback);
 void PayOwedCloudCopyWhenReady();
 
 // A copy that holds this phone's records as they were when `a_nNumPurchases` were owed has landed in the
-// account's node: that many are paid.
+// account's node: that many are paid, and the node is this phone's own.
 void SettleOwedCloudCopy(const std::string& a_oAccount, int a_nNumPurchases);
 
 // What the account owes now.

@@ -44,14 +44,16 @@ protected:
 
     static int Owed() { return Func::NumOwedPurchases(CFirebaseManager::Inst().UserID()); }
     static int Coins() { return CUserInfoStorage::Inst().UserInfo().NumCoins(); }
-    // The saved record's debts; a record that owes nothing has no key for them.
-    static std::optional<std::string> SavedDebts() {
+    // What the saved record holds under the key; a record that owes nothing and loaded no other phone's copy
+    // has no key for either.
+    static std::optional<std::string> Saved(const char* key) {
         const CUserInfo saved = CFunc::ReadMsgPackObj<CUserInfo>(KDefine::G_DATA_P_USER_INFO());
-        if (!saved.m_oStrDict.contains(CUserInfo::KEY_OWED_CLOUD_COPIES)) {
+        if (!saved.m_oStrDict.contains(key)) {
             return std::nullopt;
         }
-        return saved.OwedCloudCopies();
+        return saved.m_oStrDict.at(key);
     }
+    static std::optional<std::string> SavedDebts() { return Saved(CUserInfo::KEY_OWED_CLOUD_COPIES); }
     static int CoinsInCopy() {
         const auto copy = nlohmann::json::parse(local::GetCloudNode(kNode));
         return nlohmann::json::parse(copy.at("UserInfo").get<std::string>()).at(0).at("NumCoins");
@@ -185,6 +187,31 @@ TEST_F(OwedCloudCopy, DebtsThatCannotBeReadOweNothing) {
         R"([{"Account":"player","Purchases":2147483647}])");
     Func::OweCloudCopy();
     EXPECT_EQ(Owed(), 2147483647);
+}
+
+// A copy that this phone loaded is paid over while it stands, as this phone's own; once another phone has
+// saved since, that copy stands.
+TEST_F(OwedCloudCopy, ACopyLoadedFromAnotherPhoneIsPaidOverUntilThatPhoneSavesAgain) {
+    const std::string theirs = CopyOf("another phone");
+    local::PutCloudNode(kNode, theirs);
+    ASSERT_TRUE(Func::ApplyCloudCopy(theirs));
+    EXPECT_EQ(Saved(CUserInfo::KEY_LOADED_CLOUD_COPY),
+              R"({"Account":"player","SaveDeviceID":"another phone","SaveTime":")" +
+                  nlohmann::json::parse(theirs).at("SaveTime").get<std::string>() + "\"}");
+    Buy();
+    EXPECT_EQ(Pay(), true);
+    EXPECT_EQ(CoinsInCopy(), Coins());
+    EXPECT_EQ(Saved(CUserInfo::KEY_LOADED_CLOUD_COPY), std::nullopt);
+
+    local::PutCloudNode(kNode, theirs);
+    ASSERT_TRUE(Func::ApplyCloudCopy(theirs));
+    auto newer = nlohmann::json::parse(theirs);
+    newer["SaveTime"] = "2030/01/01 00:00:00";
+    local::PutCloudNode(kNode, newer.dump());
+    Buy();
+    EXPECT_EQ(Pay(), false);
+    EXPECT_EQ(local::GetCloudNode(kNode), newer.dump());
+    EXPECT_EQ(Owed(), 1);
 }
 
 }  // namespace
