@@ -224,7 +224,7 @@ std::string SpoilCloudCopy(const std::string& sound, Dice& dice) {
 TEST_F(Fuzz, CloudCopy) {
     std::string held;
     Feed("cloud copy", 30'000, Func::MakeCloudCopy(), SpoilCloudCopy, [&](const std::string& input) {
-        if (Func::ApplyCloudCopy(input)) {
+        if (Func::ApplyCloudCopy(Func::CCloudCopy(input), "player")) {
             EXPECT_GE(user_.UserInfo().NumCoins(), 0);
             EXPECT_NO_THROW(held = Func::MakeCloudCopy());
         } else {

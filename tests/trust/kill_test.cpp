@@ -139,7 +139,7 @@ void LoadCopy(std::atomic<int>& steps, int kill_at) {
             return false;
         },
         0));
-    EXPECT_TRUE(Func::ApplyCloudCopy(copy));
+    EXPECT_TRUE(Func::ApplyCloudCopy(Func::CCloudCopy(copy), "player"));
 }
 
 TEST(Kill, ALoadedCopyIsThereWholeOrNotAtAllAtTheNextLaunch) {

@@ -23,6 +23,18 @@ void CUserInfo::SetOwedCloudCopies(const std::string& a_oJSONStr) {
     SetOrErase(KEY_OWED_CLOUD_COPIES, a_oJSONStr);
 }
 
+void CUserInfo::SetOwedPurchases(const std::string& a_oJSONStr) {
+    SetOrErase(KEY_OWED_PURCHASES, a_oJSONStr);
+}
+
+void CUserInfo::SetCloudCopySource(const std::string& a_oJSONStr) {
+    SetOrErase(KEY_CLOUD_COPY_SOURCE, a_oJSONStr);
+}
+
+void CUserInfo::SetHeldPurchases(const std::string& a_oJSONStr) {
+    SetOrErase(KEY_HELD_PURCHASES, a_oJSONStr);
+}
+
 void CUserInfo::SetLoadedCloudCopy(const std::string& a_oJSONStr) {
     SetOrErase(KEY_LOADED_CLOUD_COPY, a_oJSONStr);
 }

@@ -15,6 +15,9 @@ public:
     static constexpr const char* KEY_GRANTED_PURCHASES = "GrantedPurchases";
     static constexpr const char* KEY_OWED_CLOUD_COPIES = "OwedCloudCopies";
     static constexpr const char* KEY_LOADED_CLOUD_COPY = "LoadedCloudCopy";
+    static constexpr const char* KEY_OWED_PURCHASES = "OwedPurchases";
+    static constexpr const char* KEY_CLOUD_COPY_SOURCE = "CloudCopySource";
+    static constexpr const char* KEY_HELD_PURCHASES = "HeldPurchases";
 
     void DescribeSlots(CSlots& a_oSlots) override;
 
@@ -44,13 +47,26 @@ public:
     std::string GrantedPurchases() const { return GetStr(KEY_GRANTED_PURCHASES); }
     void SetGrantedPurchases(std::string a_oJSONStr) { SetStr(KEY_GRANTED_PURCHASES, std::move(a_oJSONStr)); }
 
-    // The cloud copies that purchases owe, by account, as a JSON array: see owed_cloud_copy.h. They belong to
-    // the phone, so a cloud copy does not carry them. Empty while nothing is owed.
+    // The purchases that the cloud copy is owed, each by name, as a JSON array: see owed_cloud_copy.h. They
+    // belong to the phone, so a cloud copy does not carry them. Empty while nothing is owed.
+    std::string OwedPurchases() const { return GetStr(KEY_OWED_PURCHASES); }
+    void SetOwedPurchases(const std::string& a_oJSONStr);
+
+    // Which cloud copy these records come from, and the copies that this phone has sent since, as a JSON
+    // object: see cloud_copy_source.h. It belongs to the phone. Empty before the first save or load.
+    std::string CloudCopySource() const { return GetStr(KEY_CLOUD_COPY_SOURCE); }
+    void SetCloudCopySource(const std::string& a_oJSONStr);
+
+    // The names of purchases made on other phones whose goods came with the loaded cloud copy, as a JSON
+    // array: the copies that this phone saves name them too. Empty when there are none.
+    std::string HeldPurchases() const { return GetStr(KEY_HELD_PURCHASES); }
+    void SetHeldPurchases(const std::string& a_oJSONStr);
+
+    // What an earlier build kept in place of the three above: how many purchases each account's copy was
+    // owed, and the account and stamp of the copy that it loaded from another phone. They are read until
+    // this build writes its own.
     std::string OwedCloudCopies() const { return GetStr(KEY_OWED_CLOUD_COPIES); }
     void SetOwedCloudCopies(const std::string& a_oJSONStr);
-
-    // The account and the stamp of a cloud copy that another phone saved and this one loaded, as a JSON
-    // object, until this phone saves that account's copy itself: see cloud_copy.h. Empty when there is none.
     std::string LoadedCloudCopy() const { return GetStr(KEY_LOADED_CLOUD_COPY); }
     void SetLoadedCloudCopy(const std::string& a_oJSONStr);
 

@@ -1,27 +1,28 @@
 #include "game/screens/helpers/cloud_copy.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/log.h"
 #include "foundation/serialization/conversions.h"
+#include "foundation/values/digest.h"
 #include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/common/common_user_info_storage.h"
-#include "framework/services/firebase_manager.h"
 #include "game/core/records/game_info_storage.h"
 #include "game/core/records/player_records.h"
 #include "game/core/records/user_info_storage.h"
+#include "game/screens/helpers/cloud_copy_keys.h"
+#include "game/screens/helpers/cloud_copy_source.h"
+#include "game/screens/helpers/owed_cloud_copy.h"
 #include "game/screens/helpers/purchase_flows.h"
 #include "game/screens/store/post_items_claim.h"
 
 namespace {
 
-constexpr const char* KEY_USER_INFO = "UserInfo";
-constexpr const char* KEY_GAME_INFO = "GameInfo";
-constexpr const char* KEY_COMMON_APP_INFO = "CommonAppInfo";
-constexpr const char* KEY_COMMON_USER_INFO = "CommonUserInfo";
-constexpr const char* KEY_SAVE_DEVICE_ID = "SaveDeviceID";
-constexpr const char* KEY_SAVE_TIME = "SaveTime";
-constexpr const char* KEY_ACCOUNT = "Account";
+using Json = nlohmann::json;
+using namespace KDefine;
+
 constexpr std::size_t MIN_NUM_RECORD_SLOTS = 3;
 
 // Every build writes each record with its three dictionaries first; an early progress record has nothing
@@ -39,7 +40,8 @@ T ReadRecord(const char* a_oKey, const CPackedVal& a_oVal) {
 void RefuseNegativeCounts(const CUserInfo& a_oUserInfo) {
     const auto oRefuse = [](std::string_view a_oName, int a_nCount) {
         if (a_nCount < 0) {
-            throw engine::Error(CFunc::Format("{0} holds {1} of {2}", KEY_USER_INFO, a_nCount, a_oName));
+            throw engine::Error(
+                CFunc::Format("{0} holds {1} of {2}", G_KEY_COPY_USER_INFO, a_nCount, a_oName));
         }
     };
     oRefuse(CUserInfo::KEY_NUM_COINS, a_oUserInfo.NumCoins());
@@ -49,16 +51,24 @@ void RefuseNegativeCounts(const CUserInfo& a_oUserInfo) {
     }
 }
 
-std::optional<STPlayerRecords> TryDecode(const std::string& a_oJSONStr) {
+std::string RequireMember(const Func::CCloudCopy& a_oCopy, const char* a_oKey) {
+    std::optional<std::string> oText = a_oCopy.Member(a_oKey);
+    if (!oText) {
+        throw engine::Error(CFunc::Format("it has no text under {0}", a_oKey));
+    }
+    return *std::move(oText);
+}
+
+std::optional<STPlayerRecords> TryDecode(const Func::CCloudCopy& a_oCopy) {
     try {
-        const auto oCopy = nlohmann::json::parse(a_oJSONStr);
-        const auto oText = [&](const char* a_oKey) { return oCopy.at(a_oKey).get<std::string>(); };
         STPlayerRecords stCopy{
-            ReadRecord<CUserInfo>(KEY_USER_INFO, Packing::FromJSON(oText(KEY_USER_INFO))),
-            ReadRecord<CGameInfo>(KEY_GAME_INFO,
-                                  Packing::FromMsgPack(Packing::FromBase64(oText(KEY_GAME_INFO)))),
-            ReadRecord<CCommonUserInfo>(KEY_COMMON_USER_INFO,
-                                        Packing::FromJSON(oText(KEY_COMMON_USER_INFO)))};
+            ReadRecord<CUserInfo>(G_KEY_COPY_USER_INFO,
+                                  Packing::FromJSON(RequireMember(a_oCopy, G_KEY_COPY_USER_INFO))),
+            ReadRecord<CGameInfo>(G_KEY_COPY_GAME_INFO, Packing::FromMsgPack(Packing::FromBase64(
+                                                            RequireMember(a_oCopy, G_KEY_COPY_GAME_INFO)))),
+            ReadRecord<CCommonUserInfo>(
+                G_KEY_COPY_COMMON_USER_INFO,
+                Packing::FromJSON(RequireMember(a_oCopy, G_KEY_COPY_COMMON_USER_INFO)))};
         RefuseNegativeCounts(stCopy.m_oUserInfo);
         return stCopy;
     } catch (const std::exception& oError) {
@@ -67,29 +77,44 @@ std::optional<STPlayerRecords> TryDecode(const std::string& a_oJSONStr) {
     }
 }
 
-// Who saved the copy and when, or null for a copy that does not say.
-nlohmann::json StampOf(const nlohmann::json& a_oCopy) {
-    const auto oSaver = a_oCopy.is_object() ? a_oCopy.find(KEY_SAVE_DEVICE_ID) : a_oCopy.end();
-    const auto oTime = a_oCopy.is_object() ? a_oCopy.find(KEY_SAVE_TIME) : a_oCopy.end();
-    if (oSaver == a_oCopy.end() || oTime == a_oCopy.end() || !oSaver->is_string() || !oTime->is_string()) {
-        return nullptr;
+// What belongs to the phone and not to the progress stays out of the copy, and stays on the phone.
+void ClearPhonesOwn(CUserInfo& a_oUserInfo) {
+    a_oUserInfo.SetOwedPurchases("");
+    a_oUserInfo.SetCloudCopySource("");
+    a_oUserInfo.SetHeldPurchases("");
+    a_oUserInfo.SetOwedCloudCopies("");
+    a_oUserInfo.SetLoadedCloudCopy("");
+}
+
+// The store hands a purchase back until it is confirmed, and this phone's marks tell which of those it has
+// granted already; the copy's fill in the products that this phone never granted.
+std::string MergedGrantedPurchases(const std::string& a_oTaken, const std::string& a_oOwn) {
+    Json oMerged = Json::parse(a_oTaken, nullptr, /*allow_exceptions=*/false);
+    const Json oOwn = Json::parse(a_oOwn, nullptr, /*allow_exceptions=*/false);
+    if (!oOwn.is_object()) {
+        return oMerged.is_object() ? a_oTaken : "";
     }
-    return {{KEY_SAVE_DEVICE_ID, *oSaver}, {KEY_SAVE_TIME, *oTime}};
+    if (!oMerged.is_object()) {
+        return a_oOwn;
+    }
+    oMerged.update(oOwn);
+    return oMerged.dump();
 }
 
-bool IsThisPhones(const nlohmann::json& a_oStamp) {
-    const CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
-    return !a_oStamp.is_null() && oAppInfo.IsKnownDeviceID() &&
-           a_oStamp.at(KEY_SAVE_DEVICE_ID) == oAppInfo.DeviceID();
-}
-
-nlohmann::json LoadedCopyOf(const std::string& a_oAccount, nlohmann::json a_oStamp) {
-    a_oStamp[KEY_ACCOUNT] = a_oAccount;
-    return a_oStamp;
+void KeepPhonesOwn(CUserInfo& a_oTaken) {
+    const CUserInfo& oOwn = CUserInfoStorage::Inst().UserInfo();
+    Func::KeepPostItemsClaim(a_oTaken);
+    a_oTaken.SetGrantedPurchases(
+        MergedGrantedPurchases(a_oTaken.GrantedPurchases(), oOwn.GrantedPurchases()));
+    a_oTaken.SetOwedPurchases(oOwn.OwedPurchases());
+    a_oTaken.SetCloudCopySource(oOwn.CloudCopySource());
+    a_oTaken.SetHeldPurchases("");
+    a_oTaken.SetOwedCloudCopies(oOwn.OwedCloudCopies());
+    a_oTaken.SetLoadedCloudCopy(oOwn.LoadedCloudCopy());
 }
 
 // Whoever posts an item may well write its count as a number.
-std::string TextOf(const nlohmann::json& a_oItem, const char* a_oKey) {
+std::string TextOf(const Json& a_oItem, const char* a_oKey) {
     const auto oField = a_oItem.find(a_oKey);
     if (oField == a_oItem.end()) {
         return "";
@@ -101,66 +126,77 @@ std::string TextOf(const nlohmann::json& a_oItem, const char* a_oKey) {
 
 namespace Func {
 
+CCloudCopy::CCloudCopy(std::string a_oJSONStr) : m_oJSONStr(std::move(a_oJSONStr)) {
+    const Json oCopy = Json::parse(m_oJSONStr, nullptr, /*allow_exceptions=*/false);
+    // The members in the order of their names, and each text as it stands.
+    m_oDigest = CFunc::DigestOf(oCopy.is_discarded() ? m_oJSONStr : oCopy.dump());
+    if (oCopy.is_object()) {
+        for (const auto& [oKey, oVal] : oCopy.items()) {
+            if (oVal.is_string()) {
+                m_oMemberList.emplace_back(oKey, oVal.template get<std::string>());
+            }
+        }
+    }
+    const auto oHeld = oCopy.is_object() ? oCopy.find(G_KEY_COPY_PURCHASES) : oCopy.end();
+    for (const Json& oName : oHeld != oCopy.end() && oHeld->is_array() ? *oHeld : Json::array()) {
+        if (oName.is_string() && !oName.get<std::string>().empty()) {
+            m_oHeldPurchaseList.push_back(oName.get<std::string>());
+        }
+    }
+}
+
+std::optional<std::string> CCloudCopy::Member(const char* a_oKey) const {
+    const auto oMember =
+        std::ranges::find(m_oMemberList, a_oKey, &std::pair<std::string, std::string>::first);
+    return oMember == m_oMemberList.end() ? std::nullopt : std::optional(oMember->second);
+}
+
+std::string CCloudCopy::SaverDeviceID() const {
+    try {
+        const std::optional<std::string> oAppInfo = Member(G_KEY_COPY_COMMON_APP_INFO);
+        return oAppInfo ? Packing::UnpackRoot<CCommonAppInfo>(Packing::FromJSON(*oAppInfo)).DeviceID() : "";
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
 std::string MakeCloudCopy() {
-    // What this phone owes its copies, and which of them it loaded, is its own business.
     CUserInfo oUserInfo = CUserInfoStorage::Inst().UserInfo();
-    oUserInfo.SetOwedCloudCopies("");
-    oUserInfo.SetLoadedCloudCopy("");
+    ClearPhonesOwn(oUserInfo);
     const CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
-    return nlohmann::ordered_json{
-        {KEY_USER_INFO, CExtension::ExToMsgPackJSONStr(oUserInfo)},
-        {KEY_GAME_INFO, CExtension::ExToMsgPackBase64Str(CGameInfoStorage::Inst().GameInfo())},
-        {KEY_COMMON_APP_INFO, CExtension::ExToMsgPackJSONStr(oAppInfo)},
-        {KEY_COMMON_USER_INFO, CExtension::ExToMsgPackJSONStr(CCommonUserInfoStorage::Inst().UserInfo())},
-        {KEY_SAVE_DEVICE_ID, oAppInfo.DeviceID()},
-        {KEY_SAVE_TIME, CExtension::ExToLongStr(CAccess::Now())}}
-        .dump();
-}
-
-bool IsOwnCloudCopy(const std::string& a_oJSONStr) {
-    if (a_oJSONStr.empty()) {
-        return true;
+    nlohmann::ordered_json oCopy{
+        {G_KEY_COPY_USER_INFO, CExtension::ExToMsgPackJSONStr(oUserInfo)},
+        {G_KEY_COPY_GAME_INFO, CExtension::ExToMsgPackBase64Str(CGameInfoStorage::Inst().GameInfo())},
+        {G_KEY_COPY_COMMON_APP_INFO, CExtension::ExToMsgPackJSONStr(oAppInfo)},
+        {G_KEY_COPY_COMMON_USER_INFO,
+         CExtension::ExToMsgPackJSONStr(CCommonUserInfoStorage::Inst().UserInfo())},
+        {G_KEY_COPY_SAVE_DEVICE_ID, oAppInfo.DeviceID()},
+        {G_KEY_COPY_SAVE_TIME, CExtension::ExToLongStr(CAccess::Now())}};
+    if (const std::vector<std::string> oHeldList = PurchasesInRecords(); !oHeldList.empty()) {
+        oCopy[G_KEY_COPY_PURCHASES] = oHeldList;
     }
-    const auto oCopy = nlohmann::json::parse(a_oJSONStr, nullptr, /*allow_exceptions=*/false);
-    const nlohmann::json oStamp = StampOf(oCopy);
-    const auto oLoaded =
-        nlohmann::json::parse(CUserInfoStorage::Inst().UserInfo().LoadedCloudCopy(), nullptr, false);
-    return oCopy.is_null() || IsThisPhones(oStamp) ||
-           (!oStamp.is_null() && oLoaded == LoadedCopyOf(CFirebaseManager::Inst().UserID(), oStamp));
+    return oCopy.dump();
 }
 
-bool ForgetLoadedCloudCopy(const std::string& a_oAccount) {
-    CUserInfo& oUserInfo = CUserInfoStorage::Inst().UserInfo();
-    const auto oLoaded = nlohmann::json::parse(oUserInfo.LoadedCloudCopy(), nullptr, false);
-    const auto oAccount = oLoaded.is_object() ? oLoaded.find(KEY_ACCOUNT) : oLoaded.end();
-    if (oAccount == oLoaded.end() || *oAccount != a_oAccount) {
-        return false;
-    }
-    oUserInfo.SetLoadedCloudCopy("");
-    return true;
-}
-
-bool ApplyCloudCopy(const std::string& a_oJSONStr) {
-    std::optional<STPlayerRecords> oCopy = TryDecode(a_oJSONStr);
-    if (!oCopy) {
+bool ApplyCloudCopy(const CCloudCopy& a_oCopy, const std::string& a_oAccount) {
+    std::optional<STPlayerRecords> oRecords = TryDecode(a_oCopy);
+    if (!oRecords) {
         return false;
     }
     STPlayerRecords stPrev = STPlayerRecords::Copy();
-    KeepPostItemsClaim(oCopy->m_oUserInfo);
-    // The player has chosen this copy over what the phone held, and so over what its copies were owed.
-    oCopy->m_oUserInfo.SetOwedCloudCopies("");
-    const nlohmann::json oStamp = StampOf(nlohmann::json::parse(a_oJSONStr));
-    oCopy->m_oUserInfo.SetLoadedCloudCopy(
-        oStamp.is_null() || IsThisPhones(oStamp)
-            ? ""
-            : LoadedCopyOf(CFirebaseManager::Inst().UserID(), oStamp).dump());
-    std::move(*oCopy).Install();
+    KeepPhonesOwn(oRecords->m_oUserInfo);
+    std::move(*oRecords).Install();
+    CarryOwedPurchases(a_oAccount, a_oCopy.HeldPurchases());
+    NoteCloudCopyHeld(a_oAccount, a_oCopy);
     if (!SavePlayerRecords(/*a_bIsWithGameInfo=*/true)) {
         std::move(stPrev).Install();
         return false;
     }
     if (CCommonUserInfoStorage::Inst().UserInfo().IsRemoveAds()) {
         RemoveAds();
+    }
+    if (NumOwedPurchases(a_oAccount) > 0) {
+        PayOwedCloudCopy(nullptr);
     }
     return true;
 }
@@ -170,14 +206,14 @@ bool ApplyCloudCopy(const std::string& a_oJSONStr) {
 namespace Extension {
 
 std::vector<STPostItemInfo> ExJSONStrToPostItemInfos(const std::string& a_oSender) {
-    const auto oPost = nlohmann::json::parse(a_oSender, nullptr, /*allow_exceptions=*/false);
+    const auto oPost = Json::parse(a_oSender, nullptr, /*allow_exceptions=*/false);
     std::vector<STPostItemInfo> oInfoList;
     if (!oPost.is_object()) {
         return oInfoList;
     }
     const auto oRoot = oPost.find("Root");
     if (oRoot != oPost.end() && oRoot->is_array()) {
-        for (const nlohmann::json& oItem : *oRoot) {
+        for (const Json& oItem : *oRoot) {
             oInfoList.push_back(oItem.is_object() ? STPostItemInfo{TextOf(oItem, "m_oNumItems"),
                                                                    TextOf(oItem, "m_oItemType"),
                                                                    TextOf(oItem, "m_oItemKinds")}

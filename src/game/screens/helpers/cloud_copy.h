@@ -1,6 +1,7 @@
 // What the cloud database holds for a player. It comes from outside, so none of it is trusted.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,24 +9,42 @@
 
 namespace Func {
 
+// A text of the player's node, looked into once. Its members are read where they are texts, and only what is
+// there: a text that is no JSON object has none.
+class CCloudCopy {
+public:
+    explicit CCloudCopy(std::string a_oJSONStr);
+
+    const std::string& JSONStr() const { return m_oJSONStr; }
+    bool IsEmpty() const { return m_oJSONStr.empty(); }
+    // What the copy holds, as a name that it keeps when the cloud writes it out anew: its members, in any
+    // order and spacing. A text that is no JSON is named by its bytes.
+    const std::string& Digest() const { return m_oDigest; }
+    // The names of the purchases whose goods it holds.
+    const std::vector<std::string>& HeldPurchases() const { return m_oHeldPurchaseList; }
+    // A member that is a text, or nothing.
+    std::optional<std::string> Member(const char* a_oKey) const;
+    // The DeviceID in the app record that it carries, which names the phone that saved it; empty when that
+    // cannot be read.
+    std::string SaverDeviceID() const;
+
+private:
+    std::string m_oJSONStr;
+    std::string m_oDigest;
+    std::vector<std::string> m_oHeldPurchaseList;
+    std::vector<std::pair<std::string, std::string>> m_oMemberList;
+};
+
 // The four records, as one JSON object of four texts, and after them the texts that name the phone that saved
-// the copy (its DeviceID) and when.
+// the copy (its DeviceID) and when, and the names of the purchases whose goods it holds, when there are any.
 std::string MakeCloudCopy();
 
-// Whether the node holds no copy, or one that this phone saved, or the very copy that it last loaded of the
-// signed-in account: one that another phone saved since, or one that names no phone, is not this phone's to
-// write over unasked.
-bool IsOwnCloudCopy(const std::string& a_oJSONStr);
-
-// This phone has saved the account's copy itself: whichever of it the phone loaded is no longer needed to
-// tell it. Tells whether the record changed.
-bool ForgetLoadedCloudCopy(const std::string& a_oAccount);
-
-// Replaces the records of what the player owns and has cleared, and saves them as one change; the device
-// keeps its own app record. The phone owes that account's copy nothing more, and notes which copy it loaded
-// when another phone saved it. Unless all of them can be read and saved, nothing changes and the answer is
-// false.
-bool ApplyCloudCopy(const std::string& a_oJSONStr);
+// Replaces the records of what the player owns and has cleared with the account's copy, and saves them as one
+// change. The device keeps its own app record, and what belongs to the phone: its claims, its marks of the
+// store's transactions, and what it owes the cloud. Whatever this phone was paid for and still owes a copy,
+// and the copy does not hold, is granted onto the loaded records, and is owed from now on to the account's
+// copy, which is then paid. Unless all of it can be read and saved, nothing changes and the answer is false.
+bool ApplyCloudCopy(const CCloudCopy& a_oCopy, const std::string& a_oAccount);
 
 }  // namespace Func
 

@@ -5,8 +5,11 @@
 #include "foundation/callbacks.h"
 #include "foundation/define/services.h"
 #include "foundation/serialization/conversions.h"
+#include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/busy.h"
 #include "game/screens/helpers/cloud_copy.h"
+#include "game/screens/helpers/cloud_copy_queue.h"
+#include "game/screens/helpers/cloud_copy_source.h"
 #include "game/screens/helpers/owed_cloud_copy.h"
 
 namespace Func {
@@ -45,7 +48,7 @@ void OnFacebookLogout(CFacebookManager* a_oSender) {
 void OnFirebaseLogin(CFirebaseManager* a_oSender, bool a_bIsSuccess) {
     Answer(m_oFirebaseLoginCallback, a_oSender, a_bIsSuccess);
     if (a_bIsSuccess) {
-        PayOwedCloudCopy(nullptr);
+        ReadAndPayOwedCloudCopy(nullptr);
     }
 }
 
@@ -87,21 +90,39 @@ void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback) {
 }
 
 void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback) {
-    CFirebaseManager& oCloud = CFirebaseManager::Inst();
-    const std::string oCopy = oCloud.IsLogin() ? MakeCloudCopy() : "";
-    const auto oAnswer = WhileBusy(std::move(a_oCallback));
-    oCloud.SaveDB(Factory::MakeUserInfoNodes(), oCopy,
-                  [oAnswer, oAccount = oCloud.UserID(), nNumOwed = NumOwedPurchases(oCloud.UserID())](
-                      CFirebaseManager* a_oSender, bool a_bIsSuccess) {
-                      if (a_bIsSuccess) {
-                          SettleOwedCloudCopy(oAccount, nNumOwed);
-                      }
-                      oAnswer(a_oSender, a_bIsSuccess);
-                  });
+    QueueCloudCopyStep([oAnswer = WhileBusy(std::move(a_oCallback))](const std::function<void()>& a_oEnd) {
+        CFirebaseManager& oCloud = CFirebaseManager::Inst();
+        if (!oCloud.IsLogin()) {
+            a_oEnd();
+            oAnswer(&oCloud, false);
+            return;
+        }
+        const CCloudCopy oCopy(MakeCloudCopy());
+        NoteCloudCopySent(oCopy);
+        CUserInfoStorage::Inst().SaveUserInfo();
+        oCloud.SaveDB(Factory::MakeUserInfoNodes(), oCopy.JSONStr(),
+                      [oAnswer, a_oEnd, oCopy, oAccount = oCloud.UserID()](CFirebaseManager* a_oSender,
+                                                                           bool a_bIsSuccess) {
+                          if (a_bIsSuccess && a_oSender->UserID() == oAccount) {
+                              SettleOwedPurchases(oAccount, oCopy.HeldPurchases());
+                              NoteCloudCopyHeld(oAccount, oCopy);
+                              CUserInfoStorage::Inst().SaveUserInfo();
+                          }
+                          a_oEnd();
+                          oAnswer(a_oSender, a_bIsSuccess);
+                      });
+    });
 }
 
 void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback) {
-    CFirebaseManager::Inst().LoadDB(Factory::MakeUserInfoNodes(), WhileBusy(std::move(a_oCallback)));
+    QueueCloudCopyStep([oAnswer = WhileBusy(std::move(a_oCallback))](const std::function<void()>& a_oEnd) {
+        CFirebaseManager::Inst().LoadDB(
+            Factory::MakeUserInfoNodes(),
+            [oAnswer, a_oEnd](CFirebaseManager* a_oSender, const std::string& a_oJSONStr, bool a_bIsSuccess) {
+                a_oEnd();
+                oAnswer(a_oSender, a_oJSONStr, a_bIsSuccess);
+            });
+    });
 }
 
 // The list takes the place of the node's Root in what was read, and the node's other keys, such as the

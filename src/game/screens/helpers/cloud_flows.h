@@ -26,9 +26,10 @@ void FirebaseLogout(CFirebaseManager::LogoutCallback a_oCallback);
 void FacebookLogin(CFacebookManager::ResultCallback a_oCallback);
 void FacebookLogout(CFacebookManager::LogoutCallback a_oCallback);
 
-// The copy of the player's records, by the player's own hand: a save writes over whatever the node holds, and
-// once it has landed the account owes its copy nothing from before it. Loading only fetches its text: see
-// ApplyCloudCopy.
+// The copy of the player's records, by the player's own hand, each after the reads and writes of the copy
+// asked before it (cloud_copy_queue.h). A save writes over whatever the node holds, and once it has landed
+// what it holds is owed no more. Loading only fetches its text, and the next read or write of the copy waits
+// until the answer has returned: see ApplyCloudCopy.
 void SaveUserInfo(CFirebaseManager::ResultCallback a_oCallback);
 void LoadUserInfo(CFirebaseManager::LoadCallback a_oCallback);
 

@@ -3,233 +3,202 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <vector>
+#include <optional>
+#include <random>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "foundation/callbacks.h"
-#include "foundation/cloud_nodes.h"
+#include "framework/data/common/common_app_info_storage.h"
 #include "game/core/records/user_info_storage.h"
-#include "game/screens/helpers/cloud_copy.h"
-#include "platform/base/per_run.h"
+#include "game/screens/helpers/cloud_copy_keys.h"
+#include "game/screens/helpers/purchase_flows.h"
 
 namespace Func {
 namespace {
 
 using Json = nlohmann::json;
+using namespace KDefine;
 
-constexpr const char* KEY_ACCOUNT = "Account";
-constexpr const char* KEY_PURCHASES = "Purchases";
-constexpr int MAX_NUM_PURCHASES = std::numeric_limits<int>::max();
-// A write that is refused or faults is followed by a read of the node, which may show that it landed after
-// all, or that one of this phone's own writes held up on its way has landed first; then it is written once
-// more.
-constexpr std::size_t MAX_NUM_WRITES = 2;
+// How many of the loaded copy's names the phone carries on into its own copies: the newest. An older one is
+// owed nowhere by now.
+constexpr std::size_t MAX_NUM_HELD_PURCHASES = 100;
+constexpr std::uint64_t MAX_NUM_EARLIER_PURCHASES = std::numeric_limits<int>::max();
 
-struct STOwedCopy {
-    std::string m_oAccount;
-    int m_nNumPurchases = 0;
+struct STOwedPurchase {
+    // None for nobody: bought signed out.
+    std::optional<std::string> m_oAccount;
+    // Empty for a debt of an earlier build, which kept no goods.
+    std::string m_oProductID;
+    std::string m_oName;
 };
-
-// A payment's writes of the account's copy, each with what was owed when it was made.
-struct STWrite {
-    std::string m_oCopy;
-    int m_nNumPurchases = 0;
-};
-
-struct STRound {
-    std::string m_oAccount;
-    std::vector<STWrite> m_oWriteList;
-};
-
-// One payment at a time, so that two of them cannot race each other's conditional writes. Whoever asks
-// meanwhile is answered by the next, which starts when the one under way ends.
-struct STPayments {
-    bool m_bIsPaying = false;
-    bool m_bIsPayAgain = false;
-    std::vector<CFirebaseManager::ResultCallback> m_oCallbackList;
-    std::vector<CFirebaseManager::ResultCallback> m_oNextCallbackList;
-};
-
-STPayments& Payments() {
-    return engine::PerRun<STPayments>();
-}
 
 CUserInfo& UserInfo() {
     return CUserInfoStorage::Inst().UserInfo();
 }
 
-// The record is the game's own, but a damaged save may hold anything: what cannot be read owes nothing.
-std::vector<STOwedCopy> ReadOwedCopies() {
-    std::vector<STOwedCopy> oOwedCopyList;
+std::optional<Json> Field(const Json& a_oEntry, const char* a_oKey) {
+    const auto oField = a_oEntry.is_object() ? a_oEntry.find(a_oKey) : a_oEntry.end();
+    return oField == a_oEntry.end() ? std::nullopt : std::optional(*oField);
+}
+
+// An earlier build counted what each account was owed, without names: each count becomes one debt, which a
+// copy that this phone writes settles as it settles the others.
+void ReadEarlierDebts(std::vector<STOwedPurchase>& a_oDebtList) {
     const Json oList = Json::parse(UserInfo().OwedCloudCopies(), nullptr, /*allow_exceptions=*/false);
     for (const Json& oEntry : oList.is_array() ? oList : Json::array()) {
-        const auto oAccount = oEntry.is_object() ? oEntry.find(KEY_ACCOUNT) : oEntry.end();
-        const auto oPurchases = oEntry.is_object() ? oEntry.find(KEY_PURCHASES) : oEntry.end();
+        const std::optional<Json> oAccount = Field(oEntry, G_KEY_EARLIER_ACCOUNT);
+        const std::optional<Json> oCount = Field(oEntry, G_KEY_EARLIER_PURCHASES);
         // A count from 1 reads as an unsigned number.
-        const std::uint64_t nNumPurchases = oPurchases != oEntry.end() && oPurchases->is_number_unsigned()
-                                                ? oPurchases->get<std::uint64_t>()
-                                                : 0;
-        if (oAccount != oEntry.end() && oAccount->is_string() && nNumPurchases > 0 &&
-            nNumPurchases <= MAX_NUM_PURCHASES) {
-            oOwedCopyList.push_back({oAccount->get<std::string>(), static_cast<int>(nNumPurchases)});
+        const std::uint64_t nCount =
+            oCount && oCount->is_number_unsigned() ? oCount->get<std::uint64_t>() : 0;
+        if (!oAccount || !oAccount->is_string() || nCount == 0 || nCount > MAX_NUM_EARLIER_PURCHASES) {
+            continue;
+        }
+        const std::string oName =
+            fmt::format("earlier:{}:{}", CCommonAppInfoStorage::Inst().AppInfo().DeviceID(),
+                        oAccount->get<std::string>());
+        if (std::ranges::find(a_oDebtList, oName, &STOwedPurchase::m_oName) == a_oDebtList.end()) {
+            a_oDebtList.push_back({oAccount->get<std::string>(), "", oName});
         }
     }
-    return oOwedCopyList;
 }
 
-void WriteOwedCopies(const std::vector<STOwedCopy>& a_oOwedCopyList) {
+// The record is the game's own, but a damaged save may hold anything: what cannot be read owes nothing.
+std::optional<STOwedPurchase> ReadDebt(const Json& a_oEntry) {
+    const std::optional<Json> oAccount = Field(a_oEntry, G_KEY_OWED_ACCOUNT);
+    const std::optional<Json> oProduct = Field(a_oEntry, G_KEY_OWED_PRODUCT);
+    const std::optional<Json> oName = Field(a_oEntry, G_KEY_OWED_PURCHASE);
+    if (!oAccount || !(oAccount->is_string() || oAccount->is_null()) || !oProduct || !oProduct->is_string() ||
+        !oName || !oName->is_string() || oName->get<std::string>().empty()) {
+        return std::nullopt;
+    }
+    return STOwedPurchase{oAccount->is_null() ? std::nullopt : std::optional(oAccount->get<std::string>()),
+                          oProduct->get<std::string>(), oName->get<std::string>()};
+}
+
+std::vector<STOwedPurchase> ReadDebts() {
+    std::vector<STOwedPurchase> oDebtList;
+    ReadEarlierDebts(oDebtList);
+    const Json oList = Json::parse(UserInfo().OwedPurchases(), nullptr, /*allow_exceptions=*/false);
+    for (const Json& oEntry : oList.is_array() ? oList : Json::array()) {
+        std::optional<STOwedPurchase> oDebt = ReadDebt(oEntry);
+        if (oDebt &&
+            std::ranges::find(oDebtList, oDebt->m_oName, &STOwedPurchase::m_oName) == oDebtList.end()) {
+            oDebtList.push_back(*std::move(oDebt));
+        }
+    }
+    return oDebtList;
+}
+
+// Nothing owed leaves no key, so that such a record is as it always was.
+void WriteDebts(const std::vector<STOwedPurchase>& a_oDebtList) {
     Json oList = Json::array();
-    for (const STOwedCopy& stOwed : a_oOwedCopyList) {
-        oList.push_back({{KEY_ACCOUNT, stOwed.m_oAccount}, {KEY_PURCHASES, stOwed.m_nNumPurchases}});
+    for (const STOwedPurchase& stDebt : a_oDebtList) {
+        oList.push_back({{G_KEY_OWED_ACCOUNT, stDebt.m_oAccount ? Json(*stDebt.m_oAccount) : Json(nullptr)},
+                         {G_KEY_OWED_PRODUCT, stDebt.m_oProductID},
+                         {G_KEY_OWED_PURCHASE, stDebt.m_oName}});
     }
-    UserInfo().SetOwedCloudCopies(a_oOwedCopyList.empty() ? "" : oList.dump());
+    UserInfo().SetOwedPurchases(a_oDebtList.empty() ? "" : oList.dump());
+    UserInfo().SetOwedCloudCopies("");
 }
 
-// Adds what the account owes; a count that falls to 0 ends its debt.
-void AddOwed(const std::string& a_oAccount, int a_nNumPurchases) {
-    std::vector<STOwedCopy> oOwedCopyList = ReadOwedCopies();
-    const auto oOwed = std::ranges::find(oOwedCopyList, a_oAccount, &STOwedCopy::m_oAccount);
-    if (oOwed == oOwedCopyList.end()) {
-        oOwedCopyList.push_back({a_oAccount, a_nNumPurchases});
-    } else {
-        oOwed->m_nNumPurchases = static_cast<int>(std::min<std::int64_t>(
-            std::int64_t{oOwed->m_nNumPurchases} + a_nNumPurchases, MAX_NUM_PURCHASES));
+std::vector<std::string> ReadHeldPurchases() {
+    std::vector<std::string> oNameList;
+    const Json oList = Json::parse(UserInfo().HeldPurchases(), nullptr, /*allow_exceptions=*/false);
+    for (const Json& oName : oList.is_array() ? oList : Json::array()) {
+        if (oName.is_string()) {
+            oNameList.push_back(oName.get<std::string>());
+        }
     }
-    std::erase_if(oOwedCopyList, [](const STOwedCopy& a_stOwed) { return a_stOwed.m_nNumPurchases <= 0; });
-    WriteOwedCopies(oOwedCopyList);
+    return oNameList;
 }
 
-// Whoever is signed in now that the cloud has started paid for what was bought before it had.
-void GiveUnknownAccount() {
-    const int nNumPurchases = NumOwedPurchases("");
-    if (nNumPurchases == 0) {
-        return;
-    }
-    AddOwed("", -nNumPurchases);
-    CFirebaseManager& oCloud = CFirebaseManager::Inst();
-    if (oCloud.IsLogin()) {
-        AddOwed(oCloud.UserID(), nNumPurchases);
-    }
-    CUserInfoStorage::Inst().SaveUserInfo();
+void WriteHeldPurchases(const std::vector<std::string>& a_oHeldList) {
+    const std::size_t nSkip = a_oHeldList.size() - std::min(a_oHeldList.size(), MAX_NUM_HELD_PURCHASES);
+    const std::vector<std::string> oNewest(a_oHeldList.begin() + static_cast<std::ptrdiff_t>(nSkip),
+                                           a_oHeldList.end());
+    UserInfo().SetHeldPurchases(oNewest.empty() ? "" : Json(oNewest).dump());
 }
 
-void StartPayment();
-
-void EndPayment(bool a_bIsPaid) {
-    STPayments& stPayments = Payments();
-    const auto oCallbackList = std::exchange(stPayments.m_oCallbackList, {});
-    if (std::exchange(stPayments.m_bIsPayAgain, false)) {
-        stPayments.m_oCallbackList = std::exchange(stPayments.m_oNextCallbackList, {});
-        StartPayment();
-    } else {
-        stPayments.m_bIsPaying = false;
-    }
-    for (const CFirebaseManager::ResultCallback& oCallback : oCallbackList) {
-        CFunc::Dispatch(oCallback, &CFirebaseManager::Inst(), a_bIsPaid);
-    }
+std::string MakeName() {
+    std::random_device oRandom;
+    return fmt::format("unnamed:{:08x}{:08x}", oRandom(), oRandom());
 }
 
-void Write(STRound a_stRound, const std::string& a_oReadJSONStr);
-
-// After a write that was refused or whose answer was lost: the node tells whether one of the round's writes
-// landed after all.
-void OnReadAgain(STRound a_stRound, const std::string& a_oJSONStr, bool a_bIsRead) {
-    const auto oLanded = std::ranges::find(a_stRound.m_oWriteList, a_oJSONStr, &STWrite::m_oCopy);
-    if (a_bIsRead && oLanded != a_stRound.m_oWriteList.end()) {
-        SettleOwedCloudCopy(a_stRound.m_oAccount, oLanded->m_nNumPurchases);
-        EndPayment(true);
-    } else if (a_bIsRead && a_stRound.m_oWriteList.size() < MAX_NUM_WRITES) {
-        Write(std::move(a_stRound), a_oJSONStr);
-    } else {
-        EndPayment(false);
-    }
-}
-
-void OnWrite(STRound a_stRound, bool a_bIsSuccess) {
-    CFirebaseManager& oCloud = CFirebaseManager::Inst();
-    if (a_bIsSuccess) {
-        SettleOwedCloudCopy(a_stRound.m_oAccount, a_stRound.m_oWriteList.back().m_nNumPurchases);
-        EndPayment(true);
-    } else if (oCloud.UserID() == a_stRound.m_oAccount) {
-        oCloud.LoadDB(CFactory::MakeUserInfoNodes(),
-                      [a_stRound](CFirebaseManager*, const std::string& a_oJSONStr, bool a_bIsRead) {
-                          OnReadAgain(a_stRound, a_oJSONStr, a_bIsRead);
-                      });
-    } else {
-        EndPayment(false);
-    }
-}
-
-// The copy is made as it is written, so that it holds every purchase that it is to pay for.
-void Write(STRound a_stRound, const std::string& a_oReadJSONStr) {
-    CFirebaseManager& oCloud = CFirebaseManager::Inst();
-    const bool bIsSignedIn = oCloud.UserID() == a_stRound.m_oAccount;
-    const int nNumPurchases = NumOwedPurchases(a_stRound.m_oAccount);
-    if (!bIsSignedIn || nNumPurchases == 0 || !IsOwnCloudCopy(a_oReadJSONStr)) {
-        EndPayment(bIsSignedIn && nNumPurchases == 0);
-        return;
-    }
-    a_stRound.m_oWriteList.push_back({MakeCloudCopy(), nNumPurchases});
-    oCloud.SaveDB(CFactory::MakeUserInfoNodes(), a_stRound.m_oWriteList.back().m_oCopy, a_oReadJSONStr,
-                  [a_stRound](CFirebaseManager*, bool a_bIsSuccess) { OnWrite(a_stRound, a_bIsSuccess); });
-}
-
-void StartPayment() {
-    CFirebaseManager& oCloud = CFirebaseManager::Inst();
-    const std::string oAccount = oCloud.UserID();
-    if (!oCloud.IsLogin() || NumOwedPurchases(oAccount) == 0) {
-        EndPayment(oCloud.IsLogin());
-        return;
-    }
-    oCloud.LoadDB(CFactory::MakeUserInfoNodes(),
-                  [oAccount](CFirebaseManager*, const std::string& a_oJSONStr, bool a_bIsRead) {
-                      a_bIsRead ? Write({oAccount}, a_oJSONStr) : EndPayment(false);
-                  });
+bool IsIn(const std::vector<std::string>& a_oNameList, const std::string& a_oName) {
+    return std::ranges::find(a_oNameList, a_oName) != a_oNameList.end();
 }
 
 }  // namespace
 
-void OweCloudCopy() {
+void OweCloudCopy(const std::string& a_oProductID, const std::string& a_oTransactionID) {
     const CFirebaseManager& oCloud = CFirebaseManager::Inst();
-    if (!oCloud.IsInit() || oCloud.IsLogin()) {
-        AddOwed(oCloud.UserID(), 1);
+    const std::optional<std::string> oAccount = !oCloud.IsInit()   ? std::optional<std::string>("")
+                                                : oCloud.IsLogin() ? std::optional(oCloud.UserID())
+                                                                   : std::nullopt;
+    const std::string oName = a_oTransactionID.empty() ? MakeName() : a_oTransactionID;
+    std::vector<STOwedPurchase> oDebtList = ReadDebts();
+    if (std::ranges::find(oDebtList, oName, &STOwedPurchase::m_oName) == oDebtList.end()) {
+        oDebtList.push_back({oAccount, a_oProductID, oName});
     }
-}
-
-void PayOwedCloudCopy(CFirebaseManager::ResultCallback a_oCallback) {
-    STPayments& stPayments = Payments();
-    if (stPayments.m_bIsPaying) {
-        stPayments.m_bIsPayAgain = true;
-        stPayments.m_oNextCallbackList.push_back(std::move(a_oCallback));
-        return;
-    }
-    stPayments.m_bIsPaying = true;
-    stPayments.m_oCallbackList.push_back(std::move(a_oCallback));
-    StartPayment();
-}
-
-void PayOwedCloudCopyWhenReady() {
-    CFirebaseManager::Inst().CallWhenInit([](CFirebaseManager*, bool a_bIsInit) {
-        if (a_bIsInit) {
-            GiveUnknownAccount();
-            PayOwedCloudCopy(nullptr);
-        }
-    });
-}
-
-void SettleOwedCloudCopy(const std::string& a_oAccount, int a_nNumPurchases) {
-    const int nNumPaid = std::clamp(a_nNumPurchases, 0, NumOwedPurchases(a_oAccount));
-    AddOwed(a_oAccount, -nNumPaid);
-    if (ForgetLoadedCloudCopy(a_oAccount) || nNumPaid > 0) {
-        CUserInfoStorage::Inst().SaveUserInfo();
-    }
+    WriteDebts(oDebtList);
 }
 
 int NumOwedPurchases(const std::string& a_oAccount) {
-    const std::vector<STOwedCopy> oOwedCopyList = ReadOwedCopies();
-    const auto oOwed = std::ranges::find(oOwedCopyList, a_oAccount, &STOwedCopy::m_oAccount);
-    return oOwed == oOwedCopyList.end() ? 0 : oOwed->m_nNumPurchases;
+    return static_cast<int>(
+        std::ranges::count(ReadDebts(), std::optional(a_oAccount), &STOwedPurchase::m_oAccount));
+}
+
+std::vector<std::string> PurchasesInRecords() {
+    std::vector<std::string> oNameList = ReadHeldPurchases();
+    for (const STOwedPurchase& stDebt : ReadDebts()) {
+        if (!IsIn(oNameList, stDebt.m_oName)) {
+            oNameList.push_back(stDebt.m_oName);
+        }
+    }
+    return oNameList;
+}
+
+bool SettleOwedPurchases(const std::string& a_oAccount, const std::vector<std::string>& a_oHeldList) {
+    std::vector<STOwedPurchase> oDebtList = ReadDebts();
+    const auto nNumSettled = std::erase_if(oDebtList, [&](const STOwedPurchase& a_stDebt) {
+        return (!a_stDebt.m_oAccount || *a_stDebt.m_oAccount == a_oAccount) &&
+               IsIn(a_oHeldList, a_stDebt.m_oName);
+    });
+    if (nNumSettled > 0) {
+        WriteDebts(oDebtList);
+    }
+    return nNumSettled > 0;
+}
+
+void CarryOwedPurchases(const std::string& a_oAccount, const std::vector<std::string>& a_oHeldList) {
+    std::vector<STOwedPurchase> oDebtList = ReadDebts();
+    std::erase_if(oDebtList, [&](const STOwedPurchase& a_stDebt) {
+        return a_stDebt.m_oProductID.empty() || IsIn(a_oHeldList, a_stDebt.m_oName);
+    });
+    for (STOwedPurchase& stDebt : oDebtList) {
+        AddProductGoods(stDebt.m_oProductID);
+        stDebt.m_oAccount = a_oAccount;
+    }
+    WriteDebts(oDebtList);
+    WriteHeldPurchases(a_oHeldList);
+}
+
+void GiveUnknownAccount() {
+    std::vector<STOwedPurchase> oDebtList = ReadDebts();
+    const CFirebaseManager& oCloud = CFirebaseManager::Inst();
+    bool bIsChanged = false;
+    for (STOwedPurchase& stDebt : oDebtList) {
+        if (stDebt.m_oAccount == "") {
+            stDebt.m_oAccount = oCloud.IsLogin() ? std::optional(oCloud.UserID()) : std::nullopt;
+            bIsChanged = true;
+        }
+    }
+    if (bIsChanged) {
+        WriteDebts(oDebtList);
+        CUserInfoStorage::Inst().SaveUserInfo();
+    }
 }
 
 }  // namespace Func

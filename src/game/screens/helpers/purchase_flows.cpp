@@ -53,6 +53,15 @@ void AddProductOnce(const std::string& a_oProductID) {
 
 }  // namespace
 
+void AddProductGoods(const std::string& a_oProductID) {
+    if (CProductInfoTable::Inst().GetProductInfo(a_oProductID).m_eProductType ==
+        engine::ProductType::kNonConsumable) {
+        AddProductOnce(a_oProductID);
+    } else {
+        AddProductItems(a_oProductID);
+    }
+}
+
 void PurchaseProduct(ESaleProductKinds a_eKinds, CPurchaseManager::PurchaseCallback a_oCallback) {
     PurchaseProduct(Access::GetSaleProductID(a_eKinds), std::move(a_oCallback));
 }
@@ -79,16 +88,12 @@ void RestoreProducts(CPurchaseManager::RestoreCallback a_oCallback) {
 
 void AcquireProduct(const std::string& a_oProductID) {
     STPlayerRecords stPrev = STPlayerRecords::Copy();
-    if (CProductInfoTable::Inst().GetProductInfo(a_oProductID).m_eProductType ==
-        engine::ProductType::kNonConsumable) {
-        AddProductOnce(a_oProductID);
-    } else {
-        AddProductItems(a_oProductID);
-    }
-    if (const auto oProduct = CPurchaseManager::Inst().GetProduct(a_oProductID)) {
+    AddProductGoods(a_oProductID);
+    const std::optional<engine::Product> oProduct = CPurchaseManager::Inst().GetProduct(a_oProductID);
+    if (oProduct) {
         CUserInfoStorage::Inst().AddGrantedPurchase(*oProduct);
     }
-    OweCloudCopy();
+    OweCloudCopy(a_oProductID, oProduct ? oProduct->transaction_id : "");
     if (!SavePlayerRecords()) {
         // The store will deliver it again.
         std::move(stPrev).Install();

@@ -20,6 +20,8 @@ void RestoreProducts(CPurchaseManager::RestoreCallback a_oCallback);
 // copy a save, in the same change as its goods (owed_cloud_copy.h). One that cannot be saved grants nothing
 // and throws, which keeps it from being confirmed.
 void AcquireProduct(const std::string& a_oProductID);
+// The product's goods, into the records, unsaved; what is owned for good, once.
+void AddProductGoods(const std::string& a_oProductID);
 void AcquireRestoreProducts(const std::vector<engine::Product>& a_oProductList);
 void AcquireItem(const STItemInfo& a_stItemInfo, int a_nExtraNumItems = 0);
 // Grants a reward's items, each twice when it is doubled, and marks the reward as taken in the progress

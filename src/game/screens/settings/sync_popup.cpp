@@ -82,7 +82,8 @@ void CSyncPopup::OnTouchLoadBtn() {
 }
 
 void CSyncPopup::OnLoadUserInfo(CFirebaseManager*, const std::string& a_oJSONStr, bool a_bIsSuccess) {
-    if (!a_bIsSuccess || a_oJSONStr.empty() || !Func::ApplyCloudCopy(a_oJSONStr)) {
+    if (!a_bIsSuccess || a_oJSONStr.empty() ||
+        !Func::ApplyCloudCopy(Func::CCloudCopy(a_oJSONStr), CFirebaseManager::Inst().UserID())) {
         Func::ShowLoadFailPopup();
         return;
     }

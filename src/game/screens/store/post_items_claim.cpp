@@ -1,13 +1,13 @@
 #include "game/screens/store/post_items_claim.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <random>
 #include <unordered_map>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "foundation/values/digest.h"
 #include "framework/data/common/common_user_info_storage.h"
 #include "framework/services/firebase_manager.h"
 #include "game/core/records/player_records.h"
@@ -47,16 +47,6 @@ struct STClaims {
     std::string m_oClaimant;
     std::vector<STClaim> m_oClaims;
 };
-
-// 64-bit FNV-1a: it tells whether the node still holds the text that a claim was made on, without keeping the
-// text, which may be long.
-std::string DigestOf(std::string_view a_oText) {
-    std::uint64_t nDigest = 0xcbf29ce484222325;
-    for (const char nLetter : a_oText) {
-        nDigest = (nDigest ^ static_cast<unsigned char>(nLetter)) * 0x100000001b3;
-    }
-    return fmt::format("{:016x}", nDigest);
-}
 
 std::string MakeTag() {
     std::random_device oRandom;
@@ -193,7 +183,7 @@ std::vector<STClaim>::iterator OwnClaim(STClaims& a_stClaims) {
 // While the node holds the text that the claim was made on, the claim's write may still land, late. A claim
 // of an earlier build, or a damaged one, cannot tell.
 bool MayYetLand(const std::string& a_oJSONStr, const STClaim& a_stClaim) {
-    return !a_stClaim.m_oWriteJSONStr.empty() && a_stClaim.m_oReadDigest == DigestOf(a_oJSONStr);
+    return !a_stClaim.m_oWriteJSONStr.empty() && a_stClaim.m_oReadDigest == CFunc::DigestOf(a_oJSONStr);
 }
 
 struct STSettling {
@@ -286,9 +276,9 @@ STPostItemsClaim Claim(const std::string& a_oJSONStr, RawJson a_oNode) {
     }
     STClaims stClaims = ReadClaims();
     stClaims.m_oClaimant = stClaims.m_oClaimant.empty() ? MakeTag() : stClaims.m_oClaimant;
-    STClaim& stClaim =
-        stClaims.m_oClaims.emplace_back(STClaim{MakeTag(), std::move(stSorting.m_oClaimed),
-                                                CFirebaseManager::Inst().UserID(), DigestOf(a_oJSONStr), ""});
+    STClaim& stClaim = stClaims.m_oClaims.emplace_back(STClaim{MakeTag(), std::move(stSorting.m_oClaimed),
+                                                               CFirebaseManager::Inst().UserID(),
+                                                               CFunc::DigestOf(a_oJSONStr), ""});
     oEntries = std::move(stSorting.m_oKept);
     if (!a_oNode.contains(KEY_CLAIMS) || !a_oNode[KEY_CLAIMS].is_object()) {
         a_oNode[KEY_CLAIMS] = RawJson::object();

@@ -1,11 +1,14 @@
-// A purchase owes its account's cloud copy a save, which is owed in the player record until the cloud says
-// that it was written, and which never writes over another phone's copy.
+// A purchase is owed to its account's cloud copy by name until a copy that holds it is in the cloud. A
+// payment writes only over the copy that this phone's records come from, and a Load keeps what the phone was
+// paid for and the loaded copy lacks, granting nothing that it holds twice.
 #include "game/screens/helpers/owed_cloud_copy.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "foundation/serialization/conversions.h"
 #include "foundation/serialization/record_files.h"
+#include "framework/data/common/common_app_info_storage.h"
 #include "framework/data/config/product_info_table.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/cloud_copy.h"
@@ -19,6 +22,7 @@
 namespace {
 
 namespace local = engine::local;
+using Json = nlohmann::json;
 
 constexpr const char* kNode = "UserInfos";
 
@@ -42,29 +46,55 @@ protected:
         return answer;
     }
 
-    static int Owed() { return Func::NumOwedPurchases(CFirebaseManager::Inst().UserID()); }
-    static int Coins() { return CUserInfoStorage::Inst().UserInfo().NumCoins(); }
-    // What the saved record holds under the key; a record that owes nothing and loaded no other phone's copy
-    // has no key for either.
-    static std::optional<std::string> Saved(const char* key) {
-        const CUserInfo saved = CFunc::ReadMsgPackObj<CUserInfo>(KDefine::G_DATA_P_USER_INFO());
-        if (!saved.m_oStrDict.contains(key)) {
-            return std::nullopt;
-        }
-        return saved.m_oStrDict.at(key);
+    // The player's own Save and Load, as the sync popup makes them, with what the Load was answered.
+    void Save() {
+        Func::SaveUserInfo(nullptr);
+        RunFor(1);
     }
-    static std::optional<std::string> SavedDebts() { return Saved(CUserInfo::KEY_OWED_CLOUD_COPIES); }
-    static int CoinsInCopy() {
-        const auto copy = nlohmann::json::parse(local::GetCloudNode(kNode));
-        return nlohmann::json::parse(copy.at("UserInfo").get<std::string>()).at(0).at("NumCoins");
+    static void Load(std::optional<bool>* a_oIsLoaded = nullptr) {
+        Func::LoadUserInfo([a_oIsLoaded](CFirebaseManager*, const std::string& a_oJSONStr, bool a_bIsRead) {
+            const bool bIsLoaded = a_bIsRead && Func::ApplyCloudCopy(Func::CCloudCopy(a_oJSONStr),
+                                                                     CFirebaseManager::Inst().UserID());
+            if (a_oIsLoaded) {
+                *a_oIsLoaded = bIsLoaded;
+            }
+        });
     }
 
-    // A copy that another phone saved, or an earlier build that named no phone.
-    static std::string CopyOf(std::optional<std::string> saver) {
+    static int Owed() { return Func::NumOwedPurchases(CFirebaseManager::Inst().UserID()); }
+    static int Coins() { return CUserInfoStorage::Inst().UserInfo().NumCoins(); }
+    static void SetCoins(int coins) {
+        CUserInfoStorage::Inst().UserInfo().SetNumCoins(coins);
+        CUserInfoStorage::Inst().SaveUserInfo();
+    }
+    // The debts as the saved record holds them; a record that owes nothing has no key for them.
+    static std::optional<Json> SavedDebts() {
+        const CUserInfo saved = CFunc::ReadMsgPackObj<CUserInfo>(KDefine::G_DATA_P_USER_INFO());
+        if (!saved.m_oStrDict.contains(CUserInfo::KEY_OWED_PURCHASES)) {
+            return std::nullopt;
+        }
+        return Json::parse(saved.m_oStrDict.at(CUserInfo::KEY_OWED_PURCHASES));
+    }
+    static int CoinsInCopy() {
+        const auto copy = Json::parse(local::GetCloudNode(kNode));
+        return Json::parse(copy.at("UserInfo").get<std::string>()).at(0).at("NumCoins");
+    }
+
+    // A copy that another phone saved, holding these coins and naming these purchases, at that time.
+    static std::string TheirCopy(int coins, const std::string& time = "2025/06/15 12:00:00",
+                                 const std::vector<std::string>& purchases = {}) {
         auto copy = nlohmann::ordered_json::parse(Func::MakeCloudCopy());
-        copy.erase("SaveDeviceID");
-        if (saver) {
-            copy["SaveDeviceID"] = *saver;
+        CUserInfo user;
+        user.SetNumCoins(coins);
+        copy["UserInfo"] = CExtension::ExToMsgPackJSONStr(user);
+        CCommonAppInfo app = CCommonAppInfoStorage::Inst().AppInfo();
+        app.SetDeviceID("another phone");
+        copy["CommonAppInfo"] = CExtension::ExToMsgPackJSONStr(app);
+        copy["SaveDeviceID"] = "another phone";
+        copy["SaveTime"] = time;
+        copy.erase("Purchases");
+        if (!purchases.empty()) {
+            copy["Purchases"] = purchases;
         }
         return copy.dump();
     }
@@ -91,7 +121,10 @@ TEST_F(OwedCloudCopy, APurchaseOwesItsCopyUntilTheCloudSaysThatItWasWritten) {
         const int coins = Coins();
         local::SetCondition(local::Service::kCloud, cloud);
         Buy();
-        EXPECT_EQ(SavedDebts(), R"([{"Account":"player","Purchases":1}])");
+        const std::optional<Json> debts = SavedDebts();
+        ASSERT_TRUE(debts);
+        EXPECT_EQ(debts->at(0).at("Account"), local::kPlayerId);
+        EXPECT_EQ(debts->at(0).at("Product"), CProductInfoTable::Inst().GetProductInfo(0).m_oID);
         EXPECT_EQ(Pay(), is_paid);
         EXPECT_EQ(Owed(), is_paid ? 0 : 1);
         local::SetCondition(local::Service::kCloud, {});
@@ -102,33 +135,148 @@ TEST_F(OwedCloudCopy, APurchaseOwesItsCopyUntilTheCloudSaysThatItWasWritten) {
     }
 }
 
-// A copy that another phone saved, or one that names no phone, is left as it stands, and the debt waits for
-// the player's own Save or Load.
+// Another phone's copy is left as it stands, and the debt waits for the player's own Save, which writes over
+// it, or Load, which takes it with the purchase granted onto it and then pays the copy.
 TEST_F(OwedCloudCopy, AnotherPhonesCopyStandsUntilThePlayerSavesOrLoads) {
-    for (const std::optional<std::string>& saver :
-         {std::optional<std::string>("another phone"), std::optional<std::string>()}) {
-        for (const bool is_saved : {true, false}) {
-            SCOPED_TRACE(saver.value_or("no phone") + (is_saved ? ", then saved" : ", then loaded"));
-            const std::string theirs = CopyOf(saver);
-            local::PutCloudNode(kNode, theirs);
-            Buy();
-            EXPECT_EQ(Pay(), false);
-            EXPECT_EQ(local::GetCloudNode(kNode), theirs);
-            EXPECT_EQ(Owed(), 1);
-            if (is_saved) {
-                Func::SaveUserInfo(nullptr);
-            } else {
-                EXPECT_TRUE(Func::ApplyCloudCopy(theirs));
-            }
-            RunFor(1);
-            EXPECT_EQ(Owed(), 0);
-            EXPECT_EQ(local::GetCloudNode(kNode) == theirs, !is_saved);
-        }
+    for (const bool is_saved : {true, false}) {
+        SCOPED_TRACE(is_saved ? "saved" : "loaded");
+        SetCoins(37);
+        const std::string theirs = TheirCopy(7);
+        local::PutCloudNode(kNode, theirs);
+        Buy();
+        EXPECT_EQ(Pay(), false);
+        EXPECT_EQ(local::GetCloudNode(kNode), theirs);
+        EXPECT_EQ(Owed(), 1);
+        is_saved ? Save() : Load();
+        RunFor(2);
+        EXPECT_EQ(Coins(), is_saved ? 537 : 507);
+        EXPECT_EQ(CoinsInCopy(), Coins());
+        EXPECT_EQ(Owed(), 0);
     }
 }
 
-// A debt is paid into its own account's copy alone, whenever that account signs in again, and a purchase made
-// signed out owes nothing.
+// A copy is this phone's to write over only when it is the very copy that the records come from: not one that
+// another phone saved in the same second, nor one that merely names this phone. A copy of an earlier build,
+// whose app record names this phone, is this phone's until its first save or load, and a phone without an ID
+// knows its own copy all the same.
+TEST_F(OwedCloudCopy, ACopyIsKnownByWhatItHolds) {
+    // The copy an earlier build wrote: its app record names the phone, and it has no stamp.
+    const auto earlier = [] {
+        auto copy = Json::parse(Func::MakeCloudCopy());
+        copy.erase("SaveDeviceID");
+        copy.erase("SaveTime");
+        return copy.dump();
+    };
+    // Another phone's copy loaded, and that phone's next one, saved in the same second.
+    const auto loaded_then_saved_again = [this] {
+        const std::string loaded = TheirCopy(7);
+        local::PutCloudNode(kNode, loaded);
+        EXPECT_TRUE(Func::ApplyCloudCopy(Func::CCloudCopy(loaded), local::kPlayerId));
+        return TheirCopy(9);
+    };
+    const auto saved_without_an_id = [this] {
+        CCommonAppInfoStorage::Inst().AppInfo().SetDeviceID(CCommonAppInfo::UNKNOWN_DEVICE_ID);
+        Save();
+        return local::GetCloudNode(kNode);
+    };
+    const struct {
+        const char* name;
+        std::function<std::string()> make_node;
+        bool is_own;
+    } cases[] = {
+        {"an earlier build's copy of this phone", earlier, true},
+        {"another phone's copy after one it had saved in the same second", loaded_then_saved_again, false},
+        {"its own copy, saved without an ID", saved_without_an_id, true},
+    };
+    for (const auto& [name, make_node, is_own] : cases) {
+        SCOPED_TRACE(name);
+        CUserInfoStorage::Inst().UserInfo().SetCloudCopySource("");
+        const std::string node = make_node();
+        local::PutCloudNode(kNode, node);
+        Buy();
+        EXPECT_EQ(Pay(), is_own);
+        EXPECT_EQ(local::GetCloudNode(kNode) == node, !is_own);
+        EXPECT_EQ(Owed(), is_own ? 0 : 1);
+        Save();
+    }
+}
+
+// Once the records come from another account's copy, the first account's copy is not this phone's to write
+// over: its progress would go into the first account's copy.
+TEST_F(OwedCloudCopy, AfterALoadOfAnotherAccountsCopyTheFirstAccountsCopyStands) {
+    SetCoins(37);
+    Save();
+    const std::string first = local::GetCloudNode(kNode);
+    SignInAs("another");
+    local::PutCloudNode(kNode, TheirCopy(5000));
+    std::optional<bool> is_loaded;
+    Load(&is_loaded);
+    RunFor(2);
+    ASSERT_EQ(is_loaded, true);
+    SignInAs(local::kPlayerId);
+    Buy();
+    EXPECT_EQ(Pay(), false);
+    EXPECT_EQ(local::GetCloudNode(kNode), first);
+    EXPECT_EQ(Owed(), 1);
+}
+
+// What a Load keeps: each purchase still owed that the copy does not hold, whatever account it was owed to,
+// and none that the copy holds, which may long since have been spent. Loading the same copy again changes
+// nothing.
+TEST_F(OwedCloudCopy, ALoadKeepsWhatTheCopyLacksAndGrantsNothingThatItHolds) {
+    SetCoins(37);
+    Buy();
+    EXPECT_EQ(Pay(), true);
+    EXPECT_EQ(CoinsInCopy(), 537);
+    local::SetCondition(local::Service::kCloud, {.fails_writes = true});
+    Buy();
+    EXPECT_EQ(Pay(), false);
+    local::SetCondition(local::Service::kCloud, {});
+    const std::string copy = local::GetCloudNode(kNode);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(Func::ApplyCloudCopy(Func::CCloudCopy(copy), local::kPlayerId));
+        EXPECT_EQ(Coins(), 1037);
+        EXPECT_EQ(Owed(), 1);
+    }
+    RunFor(2);
+    EXPECT_EQ(CoinsInCopy(), 1037);
+    EXPECT_EQ(Owed(), 0);
+
+    // Another phone loaded the copy of the first purchase, and saved: this phone's Load does not give it
+    // again.
+    local::SetCondition(local::Service::kCloud, {.fails_writes = true});
+    Buy();
+    EXPECT_EQ(Pay(), false);
+    const std::string name = SavedDebts()->at(0).at("Purchase");
+    local::SetCondition(local::Service::kCloud, {});
+    local::PutCloudNode(kNode, TheirCopy(2000, "2025/06/15 12:00:00", {name}));
+    Load();
+    RunFor(2);
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_EQ(Owed(), 0);
+}
+
+// Bought signed out, a purchase is owed to nobody; a Load after the next sign-in keeps it, and pays it into
+// the copy of the account that it was loaded from.
+TEST_F(OwedCloudCopy, APurchaseMadeSignedOutIsKeptByTheNextLoad) {
+    Func::FirebaseLogout([](CFirebaseManager*) {});
+    RunFor(1);
+    SetCoins(37);
+    Buy();
+    ASSERT_TRUE(SavedDebts());
+    EXPECT_EQ(SavedDebts()->at(0).at("Account"), nullptr);
+    const std::string theirs = TheirCopy(7);
+    local::PutCloudNode(kNode, theirs);
+    SignInAs(local::kPlayerId);
+    EXPECT_EQ(local::GetCloudNode(kNode), theirs);
+    Load();
+    RunFor(3);
+    EXPECT_EQ(Coins(), 507);
+    EXPECT_EQ(CoinsInCopy(), 507);
+    EXPECT_EQ(SavedDebts(), std::nullopt);
+}
+
+// A debt is paid into its own account's copy alone, whenever that account signs in again.
 TEST_F(OwedCloudCopy, ADebtIsPaidIntoTheCopyOfTheAccountThatPaid) {
     local::SetCondition(local::Service::kCloud, {.fails_writes = true});
     Buy();
@@ -140,78 +288,73 @@ TEST_F(OwedCloudCopy, ADebtIsPaidIntoTheCopyOfTheAccountThatPaid) {
     SignInAs(local::kPlayerId);
     EXPECT_EQ(Owed(), 0);
     EXPECT_EQ(CoinsInCopy(), Coins());
-
-    Func::FirebaseLogout([](CFirebaseManager*) {});
-    RunFor(1);
-    Buy();
-    EXPECT_EQ(SavedDebts(), std::nullopt);
 }
 
-// A purchase made while a payment is under way is paid by one that follows it, and each caller is answered
-// once.
-TEST_F(OwedCloudCopy, APurchaseDuringAPaymentIsPaidByTheNext) {
+// Reads and writes of the copy go one at a time, in the order asked, each copy made as it goes: whenever the
+// player saves, loads or buys during a payment, the copy ends with what the phone holds, and nothing is owed,
+// granted twice or marked paid that the copy lacks. Each payment is answered, in order, and the last finds
+// nothing owed.
+TEST_F(OwedCloudCopy, ASaveALoadOrAPurchaseDuringAPaymentLeavesTheCopyWhole) {
     local::SetCondition(local::Service::kCloud, {.delay = 1});
-    Buy();
-    std::vector<bool> answers;
-    Func::PayOwedCloudCopy([&answers](CFirebaseManager*, bool a_bIsPaid) { answers.push_back(a_bIsPaid); });
-    RunFor(1.5);
-    Buy();
-    Func::PayOwedCloudCopy([&answers](CFirebaseManager*, bool a_bIsPaid) { answers.push_back(a_bIsPaid); });
-    RunFor(6);
-    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
-    EXPECT_EQ(Owed(), 0);
-    EXPECT_EQ(CoinsInCopy(), Coins());
+    const std::function<void()> steps[] = {[this] { Save(); }, [] { Load(); }, [] { Buy(); }};
+    for (int step = 0; step < 3; ++step) {
+        for (double at = 0; at <= 3; at += 0.25) {
+            SCOPED_TRACE(std::to_string(step) + " at " + std::to_string(at));
+            Buy();
+            std::vector<bool> answers;
+            Func::PayOwedCloudCopy(
+                [&answers](CFirebaseManager*, bool a_bIsPaid) { answers.push_back(a_bIsPaid); });
+            RunFor(at);
+            steps[step]();
+            if (step != 0) {
+                Buy();
+            }
+            Func::PayOwedCloudCopy(
+                [&answers](CFirebaseManager*, bool a_bIsPaid) { answers.push_back(a_bIsPaid); });
+            RunFor(12);
+            ASSERT_EQ(answers.size(), 2);
+            EXPECT_TRUE(answers.back());
+            EXPECT_EQ(Owed(), 0);
+            EXPECT_EQ(CoinsInCopy(), Coins());
+        }
+    }
 }
 
-// A damaged save may hold anything where the debts are kept: what cannot be read owes nothing, and a count
-// at its limit stays there.
+// A damaged save may hold anything where the debts are kept: what cannot be read owes nothing. An earlier
+// build's count is one debt, which the next copy written pays.
 TEST_F(OwedCloudCopy, DebtsThatCannotBeReadOweNothing) {
     const struct {
         const char* debts;
         int owed;
     } cases[] = {
         {"not JSON", 0},
-        {R"({"Account":"player","Purchases":1})", 0},
-        {R"([{"Account":1,"Purchases":1}])", 0},
-        {R"([{"Account":"player","Purchases":-3}])", 0},
-        {R"([{"Account":"player","Purchases":"1"}])", 0},
-        {R"([{"Account":"player","Purchases":1e3}])", 0},
-        {R"([{"Account":"player","Purchases":2147483648}])", 0},
-        {R"([7,{"Account":"player","Purchases":2}])", 2},
+        {R"({"Account":"player","Product":"p","Purchase":"1"})", 0},
+        {R"([{"Account":1,"Product":"p","Purchase":"1"}])", 0},
+        {R"([{"Product":"p","Purchase":"1"}])", 0},
+        {R"([{"Account":"player","Purchase":"1"}])", 0},
+        {R"([{"Account":"player","Product":"p","Purchase":""}])", 0},
+        {R"([{"Account":"player","Product":"p","Purchase":7}])", 0},
+        {R"([7,{"Account":"player","Product":"p","Purchase":"1"},{"Account":"player","Product":"p","Purchase":"1"}])",
+         1},
+        {R"([{"Account":null,"Product":"p","Purchase":"1"}])", 0},
     };
     for (const auto& [debts, owed] : cases) {
-        CUserInfoStorage::Inst().UserInfo().SetOwedCloudCopies(debts);
+        CUserInfoStorage::Inst().UserInfo().SetOwedPurchases(debts);
         EXPECT_EQ(Owed(), owed) << debts;
+    }
+    CUserInfoStorage::Inst().UserInfo().SetOwedPurchases("");
+    for (const char* earlier :
+         {R"([{"Account":"player","Purchases":-3}])", R"([{"Account":"player","Purchases":"1"}])",
+          R"([{"Account":"player","Purchases":2147483648}])"}) {
+        CUserInfoStorage::Inst().UserInfo().SetOwedCloudCopies(earlier);
+        EXPECT_EQ(Owed(), 0) << earlier;
     }
     CUserInfoStorage::Inst().UserInfo().SetOwedCloudCopies(
         R"([{"Account":"player","Purchases":2147483647}])");
-    Func::OweCloudCopy();
-    EXPECT_EQ(Owed(), 2147483647);
-}
-
-// A copy that this phone loaded is paid over while it stands, as this phone's own; once another phone has
-// saved since, that copy stands.
-TEST_F(OwedCloudCopy, ACopyLoadedFromAnotherPhoneIsPaidOverUntilThatPhoneSavesAgain) {
-    const std::string theirs = CopyOf("another phone");
-    local::PutCloudNode(kNode, theirs);
-    ASSERT_TRUE(Func::ApplyCloudCopy(theirs));
-    EXPECT_EQ(Saved(CUserInfo::KEY_LOADED_CLOUD_COPY),
-              R"({"Account":"player","SaveDeviceID":"another phone","SaveTime":")" +
-                  nlohmann::json::parse(theirs).at("SaveTime").get<std::string>() + "\"}");
-    Buy();
-    EXPECT_EQ(Pay(), true);
-    EXPECT_EQ(CoinsInCopy(), Coins());
-    EXPECT_EQ(Saved(CUserInfo::KEY_LOADED_CLOUD_COPY), std::nullopt);
-
-    local::PutCloudNode(kNode, theirs);
-    ASSERT_TRUE(Func::ApplyCloudCopy(theirs));
-    auto newer = nlohmann::json::parse(theirs);
-    newer["SaveTime"] = "2030/01/01 00:00:00";
-    local::PutCloudNode(kNode, newer.dump());
-    Buy();
-    EXPECT_EQ(Pay(), false);
-    EXPECT_EQ(local::GetCloudNode(kNode), newer.dump());
     EXPECT_EQ(Owed(), 1);
+    EXPECT_EQ(Pay(), true);
+    EXPECT_EQ(SavedDebts(), std::nullopt);
+    EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().OwedCloudCopies(), "");
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(CloudCopyTest, ACopyThatTheGameCouldNotHaveWrittenChangesNothing) {
             engine::LogEvent().Add([&](const std::string& message, const std::string&, engine::LogType) {
                 logged.push_back(message);
             });
-        EXPECT_FALSE(Func::ApplyCloudCopy(copy)) << copy;
+        EXPECT_FALSE(Func::ApplyCloudCopy(Func::CCloudCopy(copy), "player")) << copy;
         engine::LogEvent().Remove(listener);
         EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr(reason))) << copy;
         EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().NumCoins(), 77) << copy;
@@ -90,7 +90,7 @@ TEST_F(CloudCopyTest, ACopyOfAnEarlierBuildOrOfNothingOwnedIsTaken) {
         CopyWith("UserInfo", UserInfoOf(0, 0, 0)),
     };
     for (const std::string& copy : cases) {
-        EXPECT_TRUE(Func::ApplyCloudCopy(copy)) << copy;
+        EXPECT_TRUE(Func::ApplyCloudCopy(Func::CCloudCopy(copy), "player")) << copy;
     }
     EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().NumCoins(), 0);
 }
@@ -109,7 +109,7 @@ TEST_F(CloudCopyTest, ACopyThatCannotBeSavedChangesNothing) {
         operations = 0;
         engine::SetDisk(
             std::make_unique<test::FaultyDisk>([&](std::string_view) { return ++operations == n; }, EIO));
-        is_taken = Func::ApplyCloudCopy(copy.dump());
+        is_taken = Func::ApplyCloudCopy(Func::CCloudCopy(copy.dump()), "player");
         engine::SetDisk(nullptr);
         if (!is_taken) {
             EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The game cannot be saved.")));
@@ -135,7 +135,8 @@ TEST_F(CloudCopyTest, ACopyLeavesThisPhonesClaimsOnPostedGifts) {
         theirs.SetNumCoins(500);
         theirs.SetPostItemsClaim(R"({"Claimant":"theirs","Tag":"2","Items":[]})");
         theirs.SetFurtherPostItemsClaims(R"([{"Tag":"4","Items":[],"Account":"c"}])");
-        EXPECT_TRUE(Func::ApplyCloudCopy(CopyWith("UserInfo", CExtension::ExToMsgPackJSONStr(theirs))));
+        EXPECT_TRUE(Func::ApplyCloudCopy(
+            Func::CCloudCopy(CopyWith("UserInfo", CExtension::ExToMsgPackJSONStr(theirs))), "player"));
         for (const CUserInfo& info : {CFunc::ReadMsgPackObj<CUserInfo>(KDefine::G_DATA_P_USER_INFO()),
                                       CUserInfoStorage::Inst().UserInfo()}) {
             EXPECT_EQ(info.NumCoins(), 500);

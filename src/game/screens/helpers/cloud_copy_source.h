@@ -1,0 +1,33 @@
+// Which cloud copy the phone's records come from: the copy that it last saved, or last loaded, by account and
+// by what it holds. A payment writes an account's copy only where the node is empty or holds that very copy
+// (owed_cloud_copy.h), so a late write never lands over what another phone saved since, nor over the copy
+// of an account other than the one the records were loaded from. The copies that this phone has sent since
+// count as its own too, for a write whose answer was lost may have landed.
+//
+// Before the phone's first save or load, a copy whose app record names this phone counts as its own, as
+// does the copy that an earlier build noted that it had loaded.
+//
+// The record keeps {"Account": "<user>", "Copies": ["<digest of that copy>", "<digest of one sent>", ...]},
+// where the first digest is empty while only copies sent are known.
+#pragma once
+
+#include <string>
+
+#include "game/screens/helpers/cloud_copy.h"
+
+namespace Func {
+
+bool IsOwnCloudCopy(const std::string& a_oAccount, const CCloudCopy& a_oCopy);
+
+// A write of the copy to the account's node is on its way. Unsaved.
+void NoteCloudCopySent(const CCloudCopy& a_oCopy);
+
+// The account's node holds the copy, and the records come from it: it was written, read back as this
+// phone's own, or loaded. Unsaved; tells whether the record changed.
+bool NoteCloudCopyHeld(const std::string& a_oAccount, const CCloudCopy& a_oCopy);
+
+// The text that the account's node held when this phone last read or wrote it in this run, while that is
+// still the copy that the records come from; empty when there is none.
+std::string KnownCloudCopy(const std::string& a_oAccount);
+
+}  // namespace Func
