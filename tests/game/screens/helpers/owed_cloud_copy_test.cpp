@@ -291,9 +291,9 @@ TEST_F(OwedCloudCopy, ADebtIsPaidIntoTheCopyOfTheAccountThatPaid) {
 }
 
 // Reads and writes of the copy go one at a time, in the order asked, each copy made as it goes: whenever the
-// player saves, loads or buys during a payment, the copy ends with what the phone holds, and nothing is owed,
-// granted twice or marked paid that the copy lacks. Each payment is answered, in order, and the last finds
-// nothing owed.
+// player saves, loads or buys during a payment, with a purchase after it, the copy ends with what the phone
+// holds, and nothing is owed, granted twice or marked paid that the copy lacks. Each payment is answered, in
+// order, and the last finds nothing owed.
 TEST_F(OwedCloudCopy, ASaveALoadOrAPurchaseDuringAPaymentLeavesTheCopyWhole) {
     local::SetCondition(local::Service::kCloud, {.delay = 1});
     const std::function<void()> steps[] = {[this] { Save(); }, [] { Load(); }, [] { Buy(); }};
@@ -306,9 +306,7 @@ TEST_F(OwedCloudCopy, ASaveALoadOrAPurchaseDuringAPaymentLeavesTheCopyWhole) {
                 [&answers](CFirebaseManager*, bool a_bIsPaid) { answers.push_back(a_bIsPaid); });
             RunFor(at);
             steps[step]();
-            if (step != 0) {
-                Buy();
-            }
+            Buy();
             Func::PayOwedCloudCopy(
                 [&answers](CFirebaseManager*, bool a_bIsPaid) { answers.push_back(a_bIsPaid); });
             RunFor(12);
