@@ -80,14 +80,18 @@ void CScheduleManager::RemoveTimer(const CSharedAction& a_oCallback) {
     });
 }
 
+void CScheduleManager::ResetComponents() {
+    m_oComponentInfoList.clear();
+    m_oAddComponentInfoList.clear();
+    m_oRemoveComponentInfoList.clear();
+}
+
 void CScheduleManager::Reset() {
+    ResetComponents();
     const std::lock_guard oLock(KCDefine::U_LOCK_OBJ_SCHEDULE_M_UPDATE);
     m_oCallbackInfoList.clear();
     m_oAddCallbackInfoList.clear();
     m_oRemoveCallbackInfoList.clear();
-    m_oComponentInfoList.clear();
-    m_oAddComponentInfoList.clear();
-    m_oRemoveComponentInfoList.clear();
 }
 
 void CScheduleManager::OnFrame() {

@@ -35,7 +35,11 @@ public:
     // Every timer that was given a copy of this action.
     void RemoveTimer(const CSharedAction& a_oCallback);
 
-    // Forgets every registration and every callback that waits.
+    // Forgets every registration, for screens that start afresh while the app goes on. The callbacks that
+    // wait stay, and run in their batches as before: a service's answer belongs to a flow that may outlive
+    // the screens, and an answer for a screen that has gone is dropped by that screen's own guard.
+    void ResetComponents();
+    // Forgets every registration and every callback that waits, for the end of the app.
     void Reset();
 
 private:

@@ -91,6 +91,23 @@ TEST_F(ScheduleTest, AResetFromInsideABatchDropsTheRestOfIt) {
     EXPECT_EQ(m_oNotes, "");
 }
 
+// As the screens start afresh: the components registered before, also those not yet added, are forgotten, and
+// what was posted runs.
+TEST_F(ScheduleTest, AResetOfTheRegistrationsKeepsWhatWaits) {
+    auto* oUpdated = engine::Object::Create("Updated")->Add<CCounter>();
+    auto* oAdded = engine::Object::Create("Added")->Add<CCounter>();
+    m_oLoop.AddComponent(oUpdated);
+    RunFrames();
+    m_oLoop.AddComponent(oAdded);
+    m_oLoop.AddCallback("A", Note('a'));
+    std::thread([&] { m_oLoop.AddResultCallback("B", Note('b')); }).join();
+    m_oLoop.ResetComponents();
+    RunBatch();
+    EXPECT_EQ(oUpdated->m_oCalls, "ul");
+    EXPECT_EQ(oAdded->m_oCalls, "");
+    EXPECT_EQ(m_oNotes, "ab");
+}
+
 TEST_F(ScheduleTest, RemovingAnActionStopsAllItsTimersAndNoOthers) {
     auto* oOwner = engine::Object::Create("Owner")->Add<CCounter>();
     const CSharedAction oRemoved = Note('x');

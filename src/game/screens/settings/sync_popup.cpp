@@ -26,10 +26,11 @@ Func::AlertCallback AfterOK(std::function<void()> a_oRequest) {
     };
 }
 
-// Everything that is shown is rebuilt from the new records.
+// Everything that is shown is rebuilt from the new records. The services' answers that wait in the main
+// loop's queue stay: the flows that wait for them outlive the screens.
 void ReloadTitle(engine::Component*) {
     CSceneLoader::Inst().LoadScene(KCDefine::B_SCENE_N_TITLE);
-    CScheduleManager::Inst().Reset();
+    CScheduleManager::Inst().ResetComponents();
     CNavStackManager::Inst().Reset();
     // It outlives the scene, and retries failed ads from the main loop.
     CScheduleManager::Inst().AddComponent(&CAdsManager::Inst());
