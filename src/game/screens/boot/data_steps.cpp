@@ -13,6 +13,7 @@
 #include "game/core/records/tables/sale_product_info_table.h"
 #include "game/core/records/tables/tutorial_info_table.h"
 #include "game/core/records/user_info_storage.h"
+#include "game/screens/helpers/owed_cloud_copy.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void CSubInitSceneManager::Setup() {
 void CSubSetupSceneManager::Setup() {
     CSetupSceneManager::Setup();
     Func::LoadGameData();
+    Func::TidyCloudCopyNotes();
 
     CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
     if (!CAccessExtension::ExIsValid(oAppInfo.Language())) {

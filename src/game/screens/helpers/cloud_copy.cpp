@@ -113,6 +113,16 @@ void KeepPhonesOwn(CUserInfo& a_oTaken) {
     a_oTaken.SetLoadedCloudCopy(oOwn.LoadedCloudCopy());
 }
 
+// The names in a list of them, each once; what is not a name is passed over.
+void AddNames(std::vector<std::string>& a_oNameList, const Json& a_oList) {
+    for (const Json& oName : a_oList.is_array() ? a_oList : Json::array()) {
+        if (oName.is_string() && !oName.get<std::string>().empty() &&
+            std::ranges::find(a_oNameList, oName.get<std::string>()) == a_oNameList.end()) {
+            a_oNameList.push_back(oName.get<std::string>());
+        }
+    }
+}
+
 // Whoever posts an item may well write its count as a number.
 std::string TextOf(const Json& a_oItem, const char* a_oKey) {
     const auto oField = a_oItem.find(a_oKey);
@@ -138,10 +148,26 @@ CCloudCopy::CCloudCopy(std::string a_oJSONStr) : m_oJSONStr(std::move(a_oJSONStr
         }
     }
     const auto oHeld = oCopy.is_object() ? oCopy.find(G_KEY_COPY_PURCHASES) : oCopy.end();
-    for (const Json& oName : oHeld != oCopy.end() && oHeld->is_array() ? *oHeld : Json::array()) {
-        if (oName.is_string() && !oName.get<std::string>().empty()) {
-            m_oHeldPurchaseList.push_back(oName.get<std::string>());
-        }
+    AddNames(m_oHeldPurchaseList, oHeld != oCopy.end() ? *oHeld : Json());
+    ReadInnerNotes();
+}
+
+// An earlier build wrote the player record whole, with the notes that belong to the phone.
+void CCloudCopy::ReadInnerNotes() {
+    CUserInfo oUserInfo;
+    try {
+        oUserInfo =
+            Packing::UnpackRoot<CUserInfo>(Packing::FromJSON(Member(G_KEY_COPY_USER_INFO).value_or("")));
+    } catch (const std::exception&) {
+        return;
+    }
+    m_oInnerSource = oUserInfo.CloudCopySource();
+    AddNames(m_oHeldPurchaseList,
+             Json::parse(oUserInfo.HeldPurchases(), nullptr, /*allow_exceptions=*/false));
+    const Json oDebts = Json::parse(oUserInfo.OwedPurchases(), nullptr, /*allow_exceptions=*/false);
+    for (const Json& oDebt : oDebts.is_array() ? oDebts : Json::array()) {
+        AddNames(m_oHeldPurchaseList,
+                 Json::array({oDebt.is_object() ? oDebt.value(G_KEY_OWED_PURCHASE, Json()) : Json()}));
     }
 }
 

@@ -20,8 +20,11 @@ public:
     // What the copy holds, as a name that it keeps when the cloud writes it out anew: its members, in any
     // order and spacing. A text that is no JSON is named by its bytes.
     const std::string& Digest() const { return m_oDigest; }
-    // The names of the purchases whose goods it holds.
+    // The names of the purchases whose goods it holds. An earlier build named none, but the notes of the
+    // phone that it carried in its player record name those of its records.
     const std::vector<std::string>& HeldPurchases() const { return m_oHeldPurchaseList; }
+    // The note of its source that an earlier build carried in its player record, or empty.
+    const std::string& InnerCloudCopySource() const { return m_oInnerSource; }
     // A member that is a text, or nothing.
     std::optional<std::string> Member(const char* a_oKey) const;
     // The DeviceID in the app record that it carries, which names the phone that saved it; empty when that
@@ -29,9 +32,12 @@ public:
     std::string SaverDeviceID() const;
 
 private:
+    void ReadInnerNotes();
+
     std::string m_oJSONStr;
     std::string m_oDigest;
     std::vector<std::string> m_oHeldPurchaseList;
+    std::string m_oInnerSource;
     std::vector<std::pair<std::string, std::string>> m_oMemberList;
 };
 

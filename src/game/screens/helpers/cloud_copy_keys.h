@@ -12,6 +12,10 @@ inline constexpr const char* G_KEY_COPY_SAVE_DEVICE_ID = "SaveDeviceID";
 inline constexpr const char* G_KEY_COPY_SAVE_TIME = "SaveTime";
 inline constexpr const char* G_KEY_COPY_PURCHASES = "Purchases";
 
+// What the phone notes in the player record names the phone, by its DeviceID: an earlier build's Load took
+// the copy's player record whole, notes and all, onto another phone.
+inline constexpr const char* G_KEY_NOTE_PHONE = "Phone";
+
 // A purchase that a copy is owed, in the player record: the account that it is owed to, the product and the
 // purchase's name.
 inline constexpr const char* G_KEY_OWED_ACCOUNT = "Account";

@@ -38,9 +38,11 @@ CUserInfo& UserInfo() {
 // A damaged save may hold anything here: what cannot be read is no source.
 std::optional<STSource> ReadSource() {
     const Json oSource = Json::parse(UserInfo().CloudCopySource(), nullptr, /*allow_exceptions=*/false);
+    const auto oPhone = oSource.is_object() ? oSource.find(G_KEY_NOTE_PHONE) : oSource.end();
     const auto oAccount = oSource.is_object() ? oSource.find(G_KEY_SOURCE_ACCOUNT) : oSource.end();
     const auto oCopies = oSource.is_object() ? oSource.find(G_KEY_SOURCE_COPIES) : oSource.end();
-    if (oAccount == oSource.end() || !oAccount->is_string() || oCopies == oSource.end() ||
+    if (oPhone == oSource.end() || !oPhone->is_string() || !IsThisPhone(*oPhone) ||
+        oAccount == oSource.end() || !oAccount->is_string() || oCopies == oSource.end() ||
         !oCopies->is_array() || oCopies->empty()) {
         return std::nullopt;
     }
@@ -52,9 +54,10 @@ std::optional<STSource> ReadSource() {
 }
 
 bool WriteSource(const STSource& a_stSource) {
-    const std::string oText =
-        Json{{G_KEY_SOURCE_ACCOUNT, a_stSource.m_oAccount}, {G_KEY_SOURCE_COPIES, a_stSource.m_oDigestList}}
-            .dump();
+    const std::string oText = Json{{G_KEY_NOTE_PHONE, ThisPhone()},
+                                   {G_KEY_SOURCE_ACCOUNT, a_stSource.m_oAccount},
+                                   {G_KEY_SOURCE_COPIES, a_stSource.m_oDigestList}}
+                                  .dump();
     const bool bIsChanged = oText != UserInfo().CloudCopySource();
     UserInfo().SetCloudCopySource(oText);
     return bIsChanged;
@@ -76,14 +79,31 @@ bool IsSavedByThisPhone(const CCloudCopy& a_oCopy) {
     return oAppInfo.IsKnownDeviceID() && a_oCopy.SaverDeviceID() == oAppInfo.DeviceID();
 }
 
+// An earlier build copied the whole player record, this note too, into the copies that it saved.
+bool IsMadeByEarlierBuildFromTheseRecords(const CCloudCopy& a_oCopy) {
+    const std::string& oSource = UserInfo().CloudCopySource();
+    return !oSource.empty() && a_oCopy.InnerCloudCopySource() == oSource &&
+           a_oCopy.SaverDeviceID() == ThisPhone() && ReadSource().has_value();
+}
+
 STKnownCopy& KnownCopy() {
     return engine::PerRun<STKnownCopy>();
 }
 
 }  // namespace
 
+bool IsThisPhone(const std::string& a_oDeviceID) {
+    const CCommonAppInfo& oAppInfo = CCommonAppInfoStorage::Inst().AppInfo();
+    return a_oDeviceID.empty() || a_oDeviceID == CCommonAppInfo::UNKNOWN_DEVICE_ID ||
+           a_oDeviceID == oAppInfo.DeviceID();
+}
+
+std::string ThisPhone() {
+    return CCommonAppInfoStorage::Inst().AppInfo().DeviceID();
+}
+
 bool IsOwnCloudCopy(const std::string& a_oAccount, const CCloudCopy& a_oCopy) {
-    if (a_oCopy.IsEmpty()) {
+    if (a_oCopy.IsEmpty() || IsMadeByEarlierBuildFromTheseRecords(a_oCopy)) {
         return true;
     }
     const std::optional<STSource> oSource = ReadSource();

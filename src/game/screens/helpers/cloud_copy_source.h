@@ -5,10 +5,12 @@
 // count as its own too, for a write whose answer was lost may have landed.
 //
 // Before the phone's first save or load, a copy whose app record names this phone counts as its own, as
-// does the copy that an earlier build noted that it had loaded.
+// does the copy that an earlier build noted that it had loaded. So does one that an earlier build made on
+// this phone from these very records, which then carried this note inside.
 //
-// The record keeps {"Account": "<user>", "Copies": ["<digest of that copy>", "<digest of one sent>", ...]},
-// where the first digest is empty while only copies sent are known.
+// The record keeps {"Phone": "<DeviceID>", "Account": "<user>", "Copies": ["<digest of that copy>",
+// "<digest of one sent>", ...]}, where the first digest is empty while only copies sent are known. A note
+// that names another phone came with an earlier build's Load, and is no source.
 #pragma once
 
 #include <string>
@@ -16,6 +18,11 @@
 #include "game/screens/helpers/cloud_copy.h"
 
 namespace Func {
+
+// Whether a note made under this DeviceID is this phone's own. One made while the phone's ID was not known
+// yet may well be.
+bool IsThisPhone(const std::string& a_oDeviceID);
+std::string ThisPhone();
 
 bool IsOwnCloudCopy(const std::string& a_oAccount, const CCloudCopy& a_oCopy);
 

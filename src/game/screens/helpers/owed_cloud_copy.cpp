@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <random>
@@ -9,9 +10,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "framework/data/common/common_app_info_storage.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/cloud_copy_keys.h"
+#include "game/screens/helpers/cloud_copy_source.h"
 #include "game/screens/helpers/purchase_flows.h"
 
 namespace Func {
@@ -26,6 +27,8 @@ constexpr std::size_t MAX_NUM_HELD_PURCHASES = 100;
 constexpr std::uint64_t MAX_NUM_EARLIER_PURCHASES = std::numeric_limits<int>::max();
 
 struct STOwedPurchase {
+    // The DeviceID of the phone that noted it.
+    std::string m_oPhone;
     // None for nobody: bought signed out.
     std::optional<std::string> m_oAccount;
     // Empty for a debt of an earlier build, which kept no goods.
@@ -42,9 +45,15 @@ std::optional<Json> Field(const Json& a_oEntry, const char* a_oKey) {
     return oField == a_oEntry.end() ? std::nullopt : std::optional(*oField);
 }
 
-// An earlier build counted what each account was owed, without names: each count becomes one debt, which a
-// copy that this phone writes settles as it settles the others.
-void ReadEarlierDebts(std::vector<STOwedPurchase>& a_oDebtList) {
+std::string MakeName() {
+    std::random_device oRandom;
+    return fmt::format("unnamed:{:08x}{:08x}", oRandom(), oRandom());
+}
+
+// An earlier build counted what each account was owed, without names: each count becomes one debt, named
+// anew, which the next copy that this phone writes settles as it settles the others.
+std::vector<STOwedPurchase> ReadEarlierDebts() {
+    std::vector<STOwedPurchase> oDebtList;
     const Json oList = Json::parse(UserInfo().OwedCloudCopies(), nullptr, /*allow_exceptions=*/false);
     for (const Json& oEntry : oList.is_array() ? oList : Json::array()) {
         const std::optional<Json> oAccount = Field(oEntry, G_KEY_EARLIER_ACCOUNT);
@@ -52,38 +61,36 @@ void ReadEarlierDebts(std::vector<STOwedPurchase>& a_oDebtList) {
         // A count from 1 reads as an unsigned number.
         const std::uint64_t nCount =
             oCount && oCount->is_number_unsigned() ? oCount->get<std::uint64_t>() : 0;
-        if (!oAccount || !oAccount->is_string() || nCount == 0 || nCount > MAX_NUM_EARLIER_PURCHASES) {
-            continue;
-        }
-        const std::string oName =
-            fmt::format("earlier:{}:{}", CCommonAppInfoStorage::Inst().AppInfo().DeviceID(),
-                        oAccount->get<std::string>());
-        if (std::ranges::find(a_oDebtList, oName, &STOwedPurchase::m_oName) == a_oDebtList.end()) {
-            a_oDebtList.push_back({oAccount->get<std::string>(), "", oName});
+        if (oAccount && oAccount->is_string() && nCount > 0 && nCount <= MAX_NUM_EARLIER_PURCHASES) {
+            oDebtList.push_back({ThisPhone(), oAccount->get<std::string>(), "", MakeName()});
         }
     }
+    return oDebtList;
 }
 
 // The record is the game's own, but a damaged save may hold anything: what cannot be read owes nothing.
 std::optional<STOwedPurchase> ReadDebt(const Json& a_oEntry) {
+    const std::optional<Json> oPhone = Field(a_oEntry, G_KEY_NOTE_PHONE);
     const std::optional<Json> oAccount = Field(a_oEntry, G_KEY_OWED_ACCOUNT);
     const std::optional<Json> oProduct = Field(a_oEntry, G_KEY_OWED_PRODUCT);
     const std::optional<Json> oName = Field(a_oEntry, G_KEY_OWED_PURCHASE);
-    if (!oAccount || !(oAccount->is_string() || oAccount->is_null()) || !oProduct || !oProduct->is_string() ||
-        !oName || !oName->is_string() || oName->get<std::string>().empty()) {
+    if (!oPhone || !oPhone->is_string() || !oAccount || !(oAccount->is_string() || oAccount->is_null()) ||
+        !oProduct || !oProduct->is_string() || !oName || !oName->is_string() ||
+        oName->get<std::string>().empty()) {
         return std::nullopt;
     }
-    return STOwedPurchase{oAccount->is_null() ? std::nullopt : std::optional(oAccount->get<std::string>()),
+    return STOwedPurchase{oPhone->get<std::string>(),
+                          oAccount->is_null() ? std::nullopt : std::optional(oAccount->get<std::string>()),
                           oProduct->get<std::string>(), oName->get<std::string>()};
 }
 
-std::vector<STOwedPurchase> ReadDebts() {
+// Another phone's came with an earlier build's Load: see TidyCloudCopyNotes.
+std::vector<STOwedPurchase> ReadDebts(bool a_bIsWithOtherPhones = false) {
     std::vector<STOwedPurchase> oDebtList;
-    ReadEarlierDebts(oDebtList);
     const Json oList = Json::parse(UserInfo().OwedPurchases(), nullptr, /*allow_exceptions=*/false);
     for (const Json& oEntry : oList.is_array() ? oList : Json::array()) {
         std::optional<STOwedPurchase> oDebt = ReadDebt(oEntry);
-        if (oDebt &&
+        if (oDebt && (a_bIsWithOtherPhones || IsThisPhone(oDebt->m_oPhone)) &&
             std::ranges::find(oDebtList, oDebt->m_oName, &STOwedPurchase::m_oName) == oDebtList.end()) {
             oDebtList.push_back(*std::move(oDebt));
         }
@@ -95,12 +102,12 @@ std::vector<STOwedPurchase> ReadDebts() {
 void WriteDebts(const std::vector<STOwedPurchase>& a_oDebtList) {
     Json oList = Json::array();
     for (const STOwedPurchase& stDebt : a_oDebtList) {
-        oList.push_back({{G_KEY_OWED_ACCOUNT, stDebt.m_oAccount ? Json(*stDebt.m_oAccount) : Json(nullptr)},
+        oList.push_back({{G_KEY_NOTE_PHONE, stDebt.m_oPhone},
+                         {G_KEY_OWED_ACCOUNT, stDebt.m_oAccount ? Json(*stDebt.m_oAccount) : Json(nullptr)},
                          {G_KEY_OWED_PRODUCT, stDebt.m_oProductID},
                          {G_KEY_OWED_PURCHASE, stDebt.m_oName}});
     }
     UserInfo().SetOwedPurchases(a_oDebtList.empty() ? "" : oList.dump());
-    UserInfo().SetOwedCloudCopies("");
 }
 
 std::vector<std::string> ReadHeldPurchases() {
@@ -121,11 +128,6 @@ void WriteHeldPurchases(const std::vector<std::string>& a_oHeldList) {
     UserInfo().SetHeldPurchases(oNewest.empty() ? "" : Json(oNewest).dump());
 }
 
-std::string MakeName() {
-    std::random_device oRandom;
-    return fmt::format("unnamed:{:08x}{:08x}", oRandom(), oRandom());
-}
-
 bool IsIn(const std::vector<std::string>& a_oNameList, const std::string& a_oName) {
     return std::ranges::find(a_oNameList, a_oName) != a_oNameList.end();
 }
@@ -140,7 +142,7 @@ void OweCloudCopy(const std::string& a_oProductID, const std::string& a_oTransac
     const std::string oName = a_oTransactionID.empty() ? MakeName() : a_oTransactionID;
     std::vector<STOwedPurchase> oDebtList = ReadDebts();
     if (std::ranges::find(oDebtList, oName, &STOwedPurchase::m_oName) == oDebtList.end()) {
-        oDebtList.push_back({oAccount, a_oProductID, oName});
+        oDebtList.push_back({ThisPhone(), oAccount, a_oProductID, oName});
     }
     WriteDebts(oDebtList);
 }
@@ -183,6 +185,27 @@ void CarryOwedPurchases(const std::string& a_oAccount, const std::vector<std::st
     }
     WriteDebts(oDebtList);
     WriteHeldPurchases(a_oHeldList);
+}
+
+void TidyCloudCopyNotes() {
+    std::vector<STOwedPurchase> oDebtList = ReadDebts(/*a_bIsWithOtherPhones=*/true);
+    std::vector<std::string> oHeldList = ReadHeldPurchases();
+    // Their goods came with the copy that was loaded, and the copies that this phone saves hold them.
+    const auto nNumOthers = std::erase_if(oDebtList, [&](const STOwedPurchase& a_stDebt) {
+        const bool bIsOthers = !IsThisPhone(a_stDebt.m_oPhone);
+        if (bIsOthers && !IsIn(oHeldList, a_stDebt.m_oName)) {
+            oHeldList.push_back(a_stDebt.m_oName);
+        }
+        return bIsOthers;
+    });
+    std::ranges::move(ReadEarlierDebts(), std::back_inserter(oDebtList));
+    if (nNumOthers == 0 && UserInfo().OwedCloudCopies().empty()) {
+        return;
+    }
+    WriteDebts(oDebtList);
+    WriteHeldPurchases(oHeldList);
+    UserInfo().SetOwedCloudCopies("");
+    CUserInfoStorage::Inst().SaveUserInfo();
 }
 
 void GiveUnknownAccount() {

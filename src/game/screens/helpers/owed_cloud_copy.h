@@ -16,7 +16,8 @@
 // Load carries every purchase still owed that the loaded copy lacks onto the records that it installs: see
 // ApplyCloudCopy.
 //
-// The record keeps the debts as [{"Account": "<user>" or null, "Product": "<ID>", "Purchase": "<name>"}].
+// The record keeps the debts as [{"Phone": "<DeviceID>", "Account": "<user>" or null, "Product": "<ID>",
+// "Purchase": "<name>"}].
 #pragma once
 
 #include <string>
@@ -43,8 +44,13 @@ bool SettleOwedPurchases(const std::string& a_oAccount, const std::vector<std::s
 
 // For a Load of the account's copy, which holds these, onto the records that it has just installed, unsaved:
 // each purchase owed that it does not hold is granted again and owed from now on to the account, and the
-// others are owed no more. A purchase of an earlier build, which was kept as a count, has no goods to grant.
+// others are owed no more. A purchase that an earlier build kept as a count has no goods to grant.
 void CarryOwedPurchases(const std::string& a_oAccount, const std::vector<std::string>& a_oHeldList);
+
+// At each start, before anything else reads the debts: what an earlier build counted becomes debts of names
+// of their own, and the debts that another phone noted, which an earlier build's Load took with a copy, are
+// owed here no more but named as goods that the records hold. Saved when it changes anything.
+void TidyCloudCopyNotes();
 
 // Once the cloud has started: what was bought before then is owed to whoever is signed in, or to nobody.
 void GiveUnknownAccount();

@@ -318,41 +318,89 @@ TEST_F(OwedCloudCopy, ASaveALoadOrAPurchaseDuringAPaymentLeavesTheCopyWhole) {
     }
 }
 
-// A damaged save may hold anything where the debts are kept: what cannot be read owes nothing. An earlier
-// build's count is one debt, which the next copy written pays.
+// A damaged save may hold anything where the debts are kept: what cannot be read owes nothing.
 TEST_F(OwedCloudCopy, DebtsThatCannotBeReadOweNothing) {
     const struct {
         const char* debts;
         int owed;
     } cases[] = {
         {"not JSON", 0},
-        {R"({"Account":"player","Product":"p","Purchase":"1"})", 0},
-        {R"([{"Account":1,"Product":"p","Purchase":"1"}])", 0},
-        {R"([{"Product":"p","Purchase":"1"}])", 0},
-        {R"([{"Account":"player","Purchase":"1"}])", 0},
-        {R"([{"Account":"player","Product":"p","Purchase":""}])", 0},
-        {R"([{"Account":"player","Product":"p","Purchase":7}])", 0},
-        {R"([7,{"Account":"player","Product":"p","Purchase":"1"},{"Account":"player","Product":"p","Purchase":"1"}])",
+        {R"({"Phone":"","Account":"player","Product":"p","Purchase":"1"})", 0},
+        {R"([{"Phone":"","Account":1,"Product":"p","Purchase":"1"}])", 0},
+        {R"([{"Phone":"","Product":"p","Purchase":"1"}])", 0},
+        {R"([{"Phone":"","Account":"player","Purchase":"1"}])", 0},
+        {R"([{"Phone":"","Account":"player","Product":"p","Purchase":""}])", 0},
+        {R"([{"Phone":"","Account":"player","Product":"p","Purchase":7}])", 0},
+        {R"([{"Account":"player","Product":"p","Purchase":"1"}])", 0},
+        {R"([7,{"Phone":"","Account":"player","Product":"p","Purchase":"1"},)"
+         R"({"Phone":"","Account":"player","Product":"p","Purchase":"1"}])",
          1},
-        {R"([{"Account":null,"Product":"p","Purchase":"1"}])", 0},
+        {R"([{"Phone":"","Account":null,"Product":"p","Purchase":"1"}])", 0},
     };
     for (const auto& [debts, owed] : cases) {
         CUserInfoStorage::Inst().UserInfo().SetOwedPurchases(debts);
         EXPECT_EQ(Owed(), owed) << debts;
     }
-    CUserInfoStorage::Inst().UserInfo().SetOwedPurchases("");
+}
+
+// An earlier build counted each account's debt, and may run again on the phone, and count again: each count
+// it leaves becomes a debt of its own, paid by the next copy written, and none is taken for one paid before.
+// What cannot be read owes nothing.
+TEST_F(OwedCloudCopy, AnEarlierBuildsCountsAreOwedEachTime) {
     for (const char* earlier :
          {R"([{"Account":"player","Purchases":-3}])", R"([{"Account":"player","Purchases":"1"}])",
           R"([{"Account":"player","Purchases":2147483648}])"}) {
         CUserInfoStorage::Inst().UserInfo().SetOwedCloudCopies(earlier);
+        Func::TidyCloudCopyNotes();
         EXPECT_EQ(Owed(), 0) << earlier;
     }
-    CUserInfoStorage::Inst().UserInfo().SetOwedCloudCopies(
-        R"([{"Account":"player","Purchases":2147483647}])");
-    EXPECT_EQ(Owed(), 1);
-    EXPECT_EQ(Pay(), true);
-    EXPECT_EQ(SavedDebts(), std::nullopt);
-    EXPECT_EQ(CUserInfoStorage::Inst().UserInfo().OwedCloudCopies(), "");
+    for (int round = 0; round < 2; ++round) {
+        local::SetCondition(local::Service::kCloud, {.fails_writes = true});
+        Buy();
+        CUserInfoStorage::Inst().UserInfo().SetOwedPurchases("");
+        CUserInfoStorage::Inst().UserInfo().SetOwedCloudCopies(
+            R"([{"Account":"player","Purchases":2147483647}])");
+        Func::TidyCloudCopyNotes();
+        EXPECT_EQ(Owed(), 1);
+        EXPECT_EQ(CUserInfoStorage::Inst().LoadUserInfo().OwedCloudCopies(), "");
+        local::SetCondition(local::Service::kCloud, {});
+        EXPECT_EQ(Pay(), true);
+        EXPECT_EQ(CoinsInCopy(), Coins());
+        EXPECT_EQ(SavedDebts(), std::nullopt);
+    }
+}
+
+// An earlier build wrote the whole player record into its copies, the phone's notes too, and its Load took
+// them whole onto another phone. A copy that it made from this phone's records is this phone's own, and holds
+// what its notes name; another phone's notes owe nothing here.
+TEST_F(OwedCloudCopy, WhatAnEarlierBuildCarriedInItsCopiesIsTakenForWhatItIs) {
+    SetCoins(37);
+    Save();
+    local::SetCondition(local::Service::kCloud, {.fails_writes = true});
+    Buy();
+    EXPECT_EQ(Pay(), false);
+    local::SetCondition(local::Service::kCloud, {});
+    // The earlier build's copy of these records, notes and all, with 600 more coins.
+    auto copy = nlohmann::ordered_json::parse(Func::MakeCloudCopy());
+    CUserInfo notes = CUserInfoStorage::Inst().UserInfo();
+    notes.SetNumCoins(1137);
+    copy["UserInfo"] = CExtension::ExToMsgPackJSONStr(notes);
+    copy.erase("Purchases");
+    local::PutCloudNode(kNode, copy.dump());
+    EXPECT_TRUE(Func::ApplyCloudCopy(Func::CCloudCopy(copy.dump()), local::kPlayerId));
+    EXPECT_EQ(Coins(), 1137);
+    EXPECT_EQ(Owed(), 0);
+
+    // Another phone's debt, taken whole by an earlier build's Load, is not this phone's to carry.
+    CUserInfoStorage::Inst().UserInfo().SetOwedPurchases(
+        R"([{"Phone":"another phone","Account":"player","Product":")" +
+        CProductInfoTable::Inst().GetProductInfo(0).m_oID + R"(","Purchase":"theirs"}])");
+    Func::TidyCloudCopyNotes();
+    EXPECT_EQ(Owed(), 0);
+    local::PutCloudNode(kNode, TheirCopy(7));
+    Load();
+    RunFor(2);
+    EXPECT_EQ(Coins(), 7);
 }
 
 }  // namespace
