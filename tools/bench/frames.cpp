@@ -149,8 +149,10 @@ Figures Dragging(const app::Options& options) {
     return meter.Result();
 }
 
+namespace {
+
 // Each opens for the first time, with none of its pictures made yet.
-Figures Screens(const app::Options& options) {
+Figures FirstOpenings(const app::Options& options) {
     TimedGame game(options);
     Figures figures;
     game.Do({"until 01.StartScene"});
@@ -165,6 +167,15 @@ Figures Screens(const app::Options& options) {
     game.Do({"press HomeBtn", "set cleared 1 1 15"});
     figures["swipe whole"] = SwipeFrame(game);
     figures["open level"] = LongestFrame(game, {kPlayLargestLevel, "wait 1"});
+    return figures;
+}
+
+}  // namespace
+
+// The thanks that wait for a late cloud come after the window has closed, in launches of their own.
+Figures Screens(const app::Options& options) {
+    Figures figures = FirstOpenings(options);
+    figures["thanks late cloud"] = ThanksWithLateCloud(options);
     return figures;
 }
 

@@ -13,6 +13,11 @@ namespace {
 // batch that brings the device's ID and the one that brings its country.
 constexpr double kBootWaits = 1000 * (13 * KCDefine::B_DELAY_BOOT_STAGE + 2 + 0.5 + 0.15);
 
+// One round trip of a cloud that answers kLateCloud s late, and the store's answer and the game's own steps
+// to the popup, 0.6 s where the cloud is not late at all. A second round trip, a read before the write, is
+// kLateCloud more.
+constexpr double kThanksBudget = kLateCloud + 1.5;
+
 struct Row {
     const char* figure;
     const char* what;
@@ -34,6 +39,7 @@ constexpr Row kRows[] = {
     {"open title", "  the title", "ms", 50},
     {"open store", "  the store", "ms", 50},
     {"purchase", "  a purchase, to the cloud copy that it saves", "ms", 50},
+    {"thanks late cloud", "paying to the thanks, the cloud 3 s late: virtual time", "s", kThanksBudget},
     {"@empty window", "start to the first frame: an empty SDL window", "ms"},
     {"@first frame", "  the game", "ms", 200, "@empty window"},
     {"@title", "start to the title", "ms", kBootWaits + 300},

@@ -18,6 +18,11 @@ Figures Teardown(const app::Options& options);
 Figures Encoding(const app::Options& options);
 Figures Desktop(const app::Options& options);
 
+// How late the cloud answers, in seconds, when the thanks for a purchase wait for it.
+inline constexpr double kLateCloud = 3;
+// Part of Screens: virtual seconds from the tap on BuyBtn to the thanks.
+double ThanksWithLateCloud(const app::Options& options);
+
 // Each figure against its budget. Rows whose trial was not run are left out.
 void PrintTable(const Figures& figures);
 
