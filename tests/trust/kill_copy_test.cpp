@@ -1,19 +1,13 @@
 // What the player paid for reaches the cloud copy whenever the game dies: the copy that a purchase owes is
-// owed in the saves until the cloud says that it was written.
-#include <atomic>
-#include <csignal>
-#include <filesystem>
-
+// owed in the saves until the cloud says that it was written. The next launch pays it into the node itself,
+// before any Load, which would carry what is owed onto the copy that it loads.
 #include <gtest/gtest.h>
 
-#include "drive/driver.h"
-#include "game/core/records/user_info_storage.h"
+#include "trust/copy_steps.h"
 #include "trust/soak.h"
 
 namespace trust {
 namespace {
-
-constexpr double kStep = 0.05;
 
 struct Case {
     const char* name;
@@ -27,51 +21,6 @@ struct Case {
     double kills_until;
     bool is_delivered_later = false;
 };
-
-void Do(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        driver.Do(line);
-    }
-}
-
-// A player signed in, whose copy holds 37 coins.
-void SaveCopyOf37Coins(const test::TempDir& folder) {
-    ASSERT_TRUE(EndsWell(StartChild([&] {
-        drive::Driver driver(PhoneIn(folder));
-        Do(driver,
-           {"until 02.TitleScene", "set coins 37", "press SettingsBtn", "press SyncBtn", "press LoginBtn",
-            "press LoginSheet/AllowBtn", "until SyncPopup/LoginUIs", "wait 1", "press SaveBtn",
-            "press AlertPopup/OKBtn", "wait 2", "expect cloud UserInfos NumCoins\\\":37"});
-    })));
-}
-
-void Copy(const test::TempDir& from, const test::TempDir& to) {
-    std::filesystem::copy(from.Path(), to.Path(), std::filesystem::copy_options::recursive);
-}
-
-// Runs `work` in a launch, and kills it.
-void Kill(const test::TempDir& folder, const std::function<void(drive::Driver&)>& work) {
-    const pid_t killed = StartChild([&] {
-        drive::Driver driver(PhoneIn(folder));
-        work(driver);
-        raise(SIGKILL);
-    });
-    EXPECT_EQ(EndingOf(killed, std::chrono::seconds(60)), "ends by signal 9");
-}
-
-// The next launch, once it has had time to pay what it owes: the coins of the copy that it then loads.
-int CoinsOfTheCopyLoaded(const test::TempDir& folder) {
-    const auto coins = MakeShared<std::atomic<int>>();
-    EXPECT_TRUE(EndsWell(StartChild([&] {
-        drive::Driver driver(PhoneIn(folder));
-        Do(driver, {"until 02.TitleScene", "wait 6", "press SettingsBtn", "press SyncBtn", "press LoadBtn",
-                    "press AlertPopup/OKBtn", "wait 2",
-                    "expect text AlertPopup/MsgText Your progress has been loaded.", "press AlertPopup/OKBtn",
-                    "wait 2", "expect charges 1"});
-        *coins = CUserInfoStorage::Inst().UserInfo().NumCoins();
-    })));
-    return *coins;
-}
 
 TEST(Kill, APurchaseIsInTheCloudCopyWhereverItWasBoughtAndWheneverTheGameDies) {
     const std::vector<const char*> to_page = {"press ContentsBottomMenuUIs/StoreBtn", "wait 1"};
@@ -109,7 +58,7 @@ TEST(Kill, APurchaseIsInTheCloudCopyWhereverItWasBoughtAndWheneverTheGameDies) {
                 Kill(folder, [&](drive::Driver& driver) { driver.Do("wait " + std::to_string(kill_at)); });
             }
             kills += 1 + purchase.is_delivered_later;
-            EXPECT_EQ(CoinsOfTheCopyLoaded(folder), 537);
+            ExpectCopyOf537(folder);
         }
     }
     Figure("kills of a purchase before its copy was saved", kills);

@@ -14,8 +14,12 @@
 
 namespace trust {
 
+bool IsLongForm() {
+    return std::getenv("PIPELOOM_SOAK") != nullptr;
+}
+
 int Rounds(int short_form, int long_form) {
-    return std::getenv("PIPELOOM_SOAK") ? long_form : short_form;
+    return IsLongForm() ? long_form : short_form;
 }
 
 std::uint32_t Seed() {

@@ -17,6 +17,9 @@
 
 namespace trust {
 
+// Whether PIPELOOM_SOAK is set.
+bool IsLongForm();
+
 // The second when PIPELOOM_SOAK is set.
 int Rounds(int short_form, int long_form);
 
