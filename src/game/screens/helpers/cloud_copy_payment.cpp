@@ -104,10 +104,10 @@ void Read(const Payment& a_oPayment) {
 void Start(const Payment& a_oPayment, bool a_bIsReadAlways) {
     a_oPayment->m_oAccount = Cloud().UserID();
     const bool bIsOwed = Cloud().IsLogin() && NumOwedPurchases(a_oPayment->m_oAccount) > 0;
-    const std::string oKnownJSONStr = bIsOwed ? KnownCloudCopy(a_oPayment->m_oAccount) : "";
-    if (!oKnownJSONStr.empty()) {
+    const std::string oKnownJSONStr = Cloud().IsLogin() ? KnownCloudCopy(a_oPayment->m_oAccount) : "";
+    if (bIsOwed && !oKnownJSONStr.empty()) {
         Write(a_oPayment, oKnownJSONStr);
-    } else if (bIsOwed || (Cloud().IsLogin() && a_bIsReadAlways)) {
+    } else if (bIsOwed || (Cloud().IsLogin() && a_bIsReadAlways && oKnownJSONStr.empty())) {
         Read(a_oPayment);
     } else {
         End(a_oPayment);

@@ -6,9 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/data/common/common_app_info_storage.h"
+#include "game/core/records/define/file_paths.h"
 #include "game/core/records/user_info_storage.h"
 #include "game/screens/helpers/cloud_copy_keys.h"
+#include "platform/base/error.h"
 #include "platform/base/per_run.h"
+#include "platform/storage/files.h"
 
 namespace Func {
 namespace {
@@ -24,9 +27,9 @@ struct STSource {
     std::vector<std::string> m_oDigestList;
 };
 
-// What the node held when it was last read or written in this run.
+// What the node held when it was last read or written, as the file keeps it; read from the file once a run.
 struct STKnownCopy {
-    std::string m_oAccount;
+    bool m_bIsRead = false;
     std::string m_oJSONStr;
     std::string m_oDigest;
 };
@@ -87,7 +90,25 @@ bool IsMadeByEarlierBuildFromTheseRecords(const CCloudCopy& a_oCopy) {
 }
 
 STKnownCopy& KnownCopy() {
-    return engine::PerRun<STKnownCopy>();
+    STKnownCopy& stKnown = engine::PerRun<STKnownCopy>();
+    if (!std::exchange(stKnown.m_bIsRead, true)) {
+        try {
+            stKnown.m_oJSONStr = engine::ReadFile(KDefine::G_DATA_P_KNOWN_CLOUD_COPY()).value_or("");
+        } catch (const engine::Error&) {
+            // Then the node is read before it is written.
+        }
+        stKnown.m_oDigest = CCloudCopy(stKnown.m_oJSONStr).Digest();
+    }
+    return stKnown;
+}
+
+void KeepKnownCopy(const CCloudCopy& a_oCopy) {
+    KnownCopy() = {true, a_oCopy.JSONStr(), a_oCopy.Digest()};
+    try {
+        engine::WriteFile(KDefine::G_DATA_P_KNOWN_CLOUD_COPY(), a_oCopy.JSONStr());
+    } catch (const engine::Error&) {
+        // The next launch reads the node first.
+    }
 }
 
 }  // namespace
@@ -132,7 +153,7 @@ void NoteCloudCopySent(const CCloudCopy& a_oCopy) {
 }
 
 bool NoteCloudCopyHeld(const std::string& a_oAccount, const CCloudCopy& a_oCopy) {
-    KnownCopy() = {a_oAccount, a_oCopy.JSONStr(), a_oCopy.Digest()};
+    KeepKnownCopy(a_oCopy);
     // What the earlier build noted is known better now.
     const bool bIsLoadedNoted = !UserInfo().LoadedCloudCopy().empty();
     UserInfo().SetLoadedCloudCopy("");
@@ -140,10 +161,12 @@ bool NoteCloudCopyHeld(const std::string& a_oAccount, const CCloudCopy& a_oCopy)
 }
 
 std::string KnownCloudCopy(const std::string& a_oAccount) {
-    const STKnownCopy& stKnown = KnownCopy();
     const std::optional<STSource> oSource = ReadSource();
-    const bool bIsKnown = oSource && stKnown.m_oAccount == a_oAccount && oSource->m_oAccount == a_oAccount &&
-                          oSource->m_oDigestList.front() == stKnown.m_oDigest;
+    if (!oSource || oSource->m_oAccount != a_oAccount || oSource->m_oDigestList.front().empty()) {
+        return "";
+    }
+    const STKnownCopy& stKnown = KnownCopy();
+    const bool bIsKnown = !stKnown.m_oJSONStr.empty() && oSource->m_oDigestList.front() == stKnown.m_oDigest;
     return bIsKnown ? stKnown.m_oJSONStr : "";
 }
 

@@ -33,8 +33,10 @@ void NoteCloudCopySent(const CCloudCopy& a_oCopy);
 // phone's own, or loaded. Unsaved; tells whether the record changed.
 bool NoteCloudCopyHeld(const std::string& a_oAccount, const CCloudCopy& a_oCopy);
 
-// The text that the account's node held when this phone last read or wrote it in this run, while that is
-// still the copy that the records come from; empty when there is none.
+// The text that the account's node held when this phone last read or wrote it, while that is still the copy
+// that the records come from; empty when there is none. It is kept in a file of its own, beside the saves
+// but no save: what it holds counts only where its digest is the source's, so a file that is missing,
+// damaged or left from before is passed over, and written anew with the next copy.
 std::string KnownCloudCopy(const std::string& a_oAccount);
 
 }  // namespace Func

@@ -61,8 +61,8 @@ void GiveUnknownAccount();
 // now; signed out, it is false.
 void PayOwedCloudCopy(CFirebaseManager::ResultCallback a_oCallback);
 
-// The same, but the node is read also when nothing is owed, so that the next payment can write at once: after
-// a sign-in, and at each start.
+// The same, but the node is read also when nothing is owed and what it holds is not known, so that the next
+// payment can write at once: after a sign-in, and at each start.
 void ReadAndPayOwedCloudCopy(CFirebaseManager::ResultCallback a_oCallback);
 
 // At each start: once the cloud has started, what was bought before then becomes the debt of whoever is

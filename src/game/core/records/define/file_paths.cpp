@@ -16,6 +16,10 @@ std::string G_DATA_P_GAME_INFO() {
     return KCDefine::B_DIR_P_WRITABLE() + "GameInfo.bytes";
 }
 
+std::string G_DATA_P_KNOWN_CLOUD_COPY() {
+    return KCDefine::B_DIR_P_WRITABLE() + "KnownCloudCopy.json";
+}
+
 std::string G_RUNTIME_DATA_P_FMT_LEVEL_INFO() {
     return KCDefine::U_RUNTIME_DATA_P_FMT_G_LEVEL_INFO();
 }
