@@ -103,7 +103,11 @@ STKnownCopy& KnownCopy() {
 }
 
 void KeepKnownCopy(const CCloudCopy& a_oCopy) {
-    KnownCopy() = {true, a_oCopy.JSONStr(), a_oCopy.Digest()};
+    STKnownCopy& stKnown = KnownCopy();
+    if (stKnown.m_oJSONStr == a_oCopy.JSONStr()) {
+        return;
+    }
+    stKnown = {true, a_oCopy.JSONStr(), a_oCopy.Digest()};
     try {
         engine::WriteFile(KDefine::G_DATA_P_KNOWN_CLOUD_COPY(), a_oCopy.JSONStr());
     } catch (const engine::Error&) {
