@@ -3,6 +3,8 @@
 // paid for and the loaded copy lacks, granting nothing that it holds twice.
 #include "game/screens/helpers/owed_cloud_copy.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -38,12 +40,12 @@ protected:
     // The first product, 500 coins, granted as the store grants a purchase, without paying the copy.
     static void Buy() { Func::AcquireProduct(CProductInfoTable::Inst().GetProductInfo(0).m_oID); }
 
-    // What the answer said, once it has come.
+    // What the answer said, once it has come. It is kept apart, for an answer may come after the call.
     std::optional<bool> Pay() {
-        std::optional<bool> answer;
-        Func::PayOwedCloudCopy([&answer](CFirebaseManager*, bool a_bIsPaid) { answer = a_bIsPaid; });
+        const auto answer = std::make_shared<std::optional<bool>>();
+        Func::PayOwedCloudCopy([answer](CFirebaseManager*, bool a_bIsPaid) { *answer = a_bIsPaid; });
         RunFor(2);
-        return answer;
+        return *answer;
     }
 
     // The player's own Save and Load, as the sync popup makes them, with what the Load was answered.
@@ -51,14 +53,14 @@ protected:
         Func::SaveUserInfo(nullptr);
         RunFor(1);
     }
-    static void Load(std::optional<bool>* a_oIsLoaded = nullptr) {
-        Func::LoadUserInfo([a_oIsLoaded](CFirebaseManager*, const std::string& a_oJSONStr, bool a_bIsRead) {
-            const bool bIsLoaded = a_bIsRead && Func::ApplyCloudCopy(Func::CCloudCopy(a_oJSONStr),
-                                                                     CFirebaseManager::Inst().UserID());
-            if (a_oIsLoaded) {
-                *a_oIsLoaded = bIsLoaded;
-            }
+    // Asks for it; the answer, once it has come, tells whether the copy was taken.
+    static std::shared_ptr<std::optional<bool>> Load() {
+        const auto is_loaded = std::make_shared<std::optional<bool>>();
+        Func::LoadUserInfo([is_loaded](CFirebaseManager*, const std::string& a_oJSONStr, bool a_bIsRead) {
+            *is_loaded = a_bIsRead && Func::ApplyCloudCopy(Func::CCloudCopy(a_oJSONStr),
+                                                           CFirebaseManager::Inst().UserID());
         });
+        return is_loaded;
     }
 
     static int Owed() { return Func::NumOwedPurchases(CFirebaseManager::Inst().UserID()); }
@@ -147,7 +149,11 @@ TEST_F(OwedCloudCopy, AnotherPhonesCopyStandsUntilThePlayerSavesOrLoads) {
         EXPECT_EQ(Pay(), false);
         EXPECT_EQ(local::GetCloudNode(kNode), theirs);
         EXPECT_EQ(Owed(), 1);
-        is_saved ? Save() : Load();
+        if (is_saved) {
+            Save();
+        } else {
+            Load();
+        }
         RunFor(2);
         EXPECT_EQ(Coins(), is_saved ? 537 : 507);
         EXPECT_EQ(CoinsInCopy(), Coins());
@@ -209,10 +215,9 @@ TEST_F(OwedCloudCopy, AfterALoadOfAnotherAccountsCopyTheFirstAccountsCopyStands)
     const std::string first = local::GetCloudNode(kNode);
     SignInAs("another");
     local::PutCloudNode(kNode, TheirCopy(5000));
-    std::optional<bool> is_loaded;
-    Load(&is_loaded);
+    const auto is_loaded = Load();
     RunFor(2);
-    ASSERT_EQ(is_loaded, true);
+    ASSERT_EQ(*is_loaded, true);
     SignInAs(local::kPlayerId);
     Buy();
     EXPECT_EQ(Pay(), false);
@@ -301,17 +306,17 @@ TEST_F(OwedCloudCopy, ASaveALoadOrAPurchaseDuringAPaymentLeavesTheCopyWhole) {
         for (double at = 0; at <= 3; at += 0.25) {
             SCOPED_TRACE(std::to_string(step) + " at " + std::to_string(at));
             Buy();
-            std::vector<bool> answers;
+            const auto answers = std::make_shared<std::vector<bool>>();
             Func::PayOwedCloudCopy(
-                [&answers](CFirebaseManager*, bool a_bIsPaid) { answers.push_back(a_bIsPaid); });
+                [answers](CFirebaseManager*, bool a_bIsPaid) { answers->push_back(a_bIsPaid); });
             RunFor(at);
             steps[step]();
             Buy();
             Func::PayOwedCloudCopy(
-                [&answers](CFirebaseManager*, bool a_bIsPaid) { answers.push_back(a_bIsPaid); });
+                [answers](CFirebaseManager*, bool a_bIsPaid) { answers->push_back(a_bIsPaid); });
             RunFor(12);
-            ASSERT_EQ(answers.size(), 2);
-            EXPECT_TRUE(answers.back());
+            ASSERT_EQ(answers->size(), 2);
+            EXPECT_TRUE(answers->back());
             EXPECT_EQ(Owed(), 0);
             EXPECT_EQ(CoinsInCopy(), Coins());
         }

@@ -2,6 +2,7 @@
 // next one runs.
 #include "game/screens/settings/sync_popup.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -74,19 +75,20 @@ TEST_F(SyncPopupReload, APaymentUnderWayEndsAndTheNextIsAnswered) {
             ASSERT_NO_FATAL_FAILURE(Load());
             Func::AcquireProduct(FirstProduct());
             local::SetCondition(local::Service::kCloud, cloud);
-            std::optional<bool> answer;
-            Func::PayOwedCloudCopy([&answer](CFirebaseManager*, bool a_bIsPaid) { answer = a_bIsPaid; });
+            // Kept apart, for an answer may come after a failed check.
+            const auto answer = std::make_shared<std::optional<bool>>();
+            Func::PayOwedCloudCopy([answer](CFirebaseManager*, bool a_bIsPaid) { *answer = a_bIsPaid; });
             RunFrames(frame);
-            is_answered_before = answer.has_value();
+            is_answered_before = answer->has_value();
             ASSERT_NO_FATAL_FAILURE(Reload());
             local::SetCondition(local::Service::kCloud, {});
-            ASSERT_TRUE(answer.has_value());
+            ASSERT_TRUE(answer->has_value());
 
-            std::optional<bool> next;
+            const auto next = std::make_shared<std::optional<bool>>();
             Func::PayOwedCloudCopy(Func::WhileBusy(CFirebaseManager::ResultCallback(
-                [&next](CFirebaseManager*, bool a_bIsPaid) { next = a_bIsPaid; })));
+                [next](CFirebaseManager*, bool a_bIsPaid) { *next = a_bIsPaid; })));
             RunFor(2);
-            ASSERT_EQ(next, true);
+            ASSERT_EQ(*next, true);
             EXPECT_FALSE(CIndicatorManager::Inst().IsShow());
             EXPECT_EQ(Owed(), 0);
         }
